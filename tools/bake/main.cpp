@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "bake/common/Baker.h"
+#include "bake/pictures/PictureBaker.h"
 
 using namespace kerbside::bake;
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     const Folders folders{argv[1], argv[2]};
     const std::vector<Baker> bakers = {
         // One for each kind of asset.
+        PictureJobs,
     };
 
     std::vector<Job> jobs;
