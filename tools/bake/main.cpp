@@ -2,6 +2,7 @@
 
 #include "bake/common/Baker.h"
 #include "bake/pictures/PictureBaker.h"
+#include "bake/sounds/SoundBaker.h"
 
 using namespace kerbside::bake;
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
     const std::vector<Baker> bakers = {
         // One for each kind of asset.
         PictureJobs,
+        SoundJobs,
     };
 
     std::vector<Job> jobs;
