@@ -1,0 +1,170 @@
+#include "engine/render/gl/TextureStore.h"
+
+#include <algorithm>
+
+namespace kerbside {
+namespace {
+
+constexpr int atlasSide = 2048;
+constexpr int atlasLevels = 3;
+constexpr int atlasMargin = 1 << (atlasLevels - 1);  // One pixel at the smallest size.
+constexpr int largestPacked = 320;
+constexpr int framesBetweenClearings = 600;
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+/// Premultiplied, with its edge pixels repeated outward so that its neighbours never bleed in.
+Bitmap WithMargin(const Bitmap& picture, int width, int height) {
+    Bitmap padded(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int row = std::clamp(y - atlasMargin, 0, picture.Height() - 1);
+        for (int x = 0; x < width; ++x) {
+            const int column = std::clamp(x - atlasMargin, 0, picture.Width() - 1);
+            padded.At(x, y) = Premultiplied(picture.At(column, row));
+        }
+    }
+    return padded;
+}
+
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half(picture.Width() / 2, picture.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const auto at = [&](int dx, int dy) {
+                    return picture.At(2 * x + dx, 2 * y + dy).*channel;
+                };
+                half.At(x, y).*channel = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+int PaddedSide(int side) {
+    return (side + 3 * atlasMargin - 1) / atlasMargin * atlasMargin;
+}
+
+}  // namespace
+
+TextureStore::TextureStore(bool blendSizes) : blendSizes(blendSizes) {
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexStorage2D(GL_TEXTURE_2D, atlasLevels, GL_RGBA8, atlasSide, atlasSide);
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    ClearAtlas();
+}
+
+void TextureStore::BeginFrame() {
+    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+
+    // Starting again makes room for what is shown now. Until then latecomers are drawn singly.
+    if (++framesSinceClearing > framesBetweenClearings && atlasFull) ClearAtlas();
+}
+
+GLuint TextureStore::ForScene(Texture& texture) {
+    return Bind(texture, GL_REPEAT);
+}
+
+TextureStore::Region TextureStore::ForOverlay(Texture* texture) {
+    if (!texture) return {atlas, white};
+
+    if (texture->IsBaked() && std::max(texture->Width(), texture->Height()) <= largestPacked) {
+        Copy& copy = CopyOf(*texture);
+        if (!copy.atlasArea && !atlasFull) {
+            copy.atlasArea = Pack(texture->Pixels());
+            texture->pixels.reset();
+        }
+        if (copy.atlasArea) return {atlas, *copy.atlasArea};
+    }
+    return {Bind(*texture, GL_CLAMP_TO_EDGE)};
+}
+
+Surface& TextureStore::SurfaceOf(RenderTexture& texture) {
+    Copy& copy = CopyOf(texture);
+    if (!copy.surface) copy.surface.emplace(texture.Size());
+    return *copy.surface;
+}
+
+TextureStore::Copy& TextureStore::CopyOf(Texture& texture) {
+    Copy& copy = copies[&texture];
+    if (copy.source.expired()) copy = {.source = texture.weak_from_this()};
+    return copy;
+}
+
+GLuint TextureStore::Bind(Texture& texture, GLint wrap) {
+    Copy& copy = CopyOf(texture);
+    if (copy.surface) return copy.surface->ColourTexture();
+
+    if (!copy.own || copy.ownSize != texture.Size()) {
+        copy.own.emplace();
+        copy.ownSize = texture.Size();
+        glBindTexture(GL_TEXTURE_2D, *copy.own);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        texture.changedRows = {0, texture.Height()};
+    }
+    glBindTexture(GL_TEXTURE_2D, *copy.own);
+    if (texture.changedRows) Upload(texture);
+
+    const GLint reduced = blendSizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    SetSampling(texture.IsBaked() ? reduced : GL_LINEAR, wrap);
+    return *copy.own;
+}
+
+void TextureStore::Upload(Texture& texture) {
+    const auto [first, end] = *std::exchange(texture.changedRows, std::nullopt);
+    if (first >= end) return;
+
+    const std::size_t width = texture.Width();
+    const auto changed = texture.Pixels().Pixels().subspan(first * width, (end - first) * width);
+    std::vector<Pixel> rows(changed.size());
+    std::transform(changed.begin(), changed.end(), rows.begin(), Premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+
+    if (texture.IsBaked()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        texture.pixels.reset();
+    }
+}
+
+void TextureStore::ClearAtlas() {
+    for (auto& [texture, copy] : copies) copy.atlasArea.reset();
+    shelfBottom = shelfTop = shelfEnd = framesSinceClearing = 0;
+    atlasFull = false;
+    const Vec2 centre = Pack(Bitmap(4, 4, {255, 255, 255, 255}))->Centre();
+    white = {centre, centre};
+}
+
+std::optional<Rect> TextureStore::Pack(const Bitmap& picture) {
+    const int width = PaddedSide(picture.Width());
+    const int height = PaddedSide(picture.Height());
+    if (shelfEnd + width > atlasSide) {
+        shelfBottom = shelfTop;
+        shelfEnd = 0;
+    }
+    atlasFull = shelfBottom + height > atlasSide;
+    if (atlasFull) return {};
+
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    Bitmap reduced = WithMargin(picture, width, height);
+    for (int level = 0; level < atlasLevels; ++level) {
+        if (level > 0) reduced = Halved(reduced);
+        glTexSubImage2D(GL_TEXTURE_2D, level, shelfEnd >> level, shelfBottom >> level,
+                        reduced.Width(), reduced.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        reduced.Pixels().data());
+    }
+
+    const Vec2 corner(shelfEnd + atlasMargin, shelfBottom + atlasMargin);
+    shelfEnd += width;
+    shelfTop = std::max(shelfTop, shelfBottom + height);
+    return Rect{corner / Vec2(atlasSide),
+                (corner + Vec2(picture.Width(), picture.Height())) / Vec2(atlasSide)};
+}
+
+}  // namespace kerbside

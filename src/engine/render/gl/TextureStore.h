@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Surface.h"
+
+namespace kerbside {
+
+/// The graphics card's copies of textures, with colour multiplied by alpha. Each is made when it
+/// is first asked for and goes when its texture does.
+class TextureStore {
+public:
+    /// A picture's place within a GL texture.
+    struct Region {
+        GLuint texture = 0;
+        Rect area{{0, 0}, {1, 1}};
+    };
+
+    /// `blendSizes` smooths the step from one reduced size of a texture to the next, which is slow
+    /// without a graphics card.
+    explicit TextureStore(bool blendSizes);
+
+    /// Frees the copies of textures that have gone.
+    void BeginFrame();
+
+    /// For models: it repeats.
+    GLuint ForScene(Texture& texture);
+    /// For the overlay: small baked pictures share one atlas, as does plain white, for null.
+    Region ForOverlay(Texture* texture);
+    Surface& SurfaceOf(RenderTexture& texture);
+
+    int Count() const { return static_cast<int>(copies.size()); }
+
+private:
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        std::optional<GlTexture> own;
+        PixelSize ownSize;
+        std::optional<Surface> surface;
+        std::optional<Rect> atlasArea;
+    };
+
+    Copy& CopyOf(Texture& texture);
+    GLuint Bind(Texture& texture, GLint wrap);
+    static void Upload(Texture& texture);
+    void ClearAtlas();
+    std::optional<Rect> Pack(const Bitmap& picture);
+
+    bool blendSizes;
+    std::unordered_map<const Texture*, Copy> copies;
+
+    GlTexture atlas;
+    Rect white;
+    int shelfBottom = 0, shelfTop = 0, shelfEnd = 0;
+    bool atlasFull = false;
+    int framesSinceClearing = 0;
+};
+
+}  // namespace kerbside
