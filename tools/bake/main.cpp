@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "bake/common/Baker.h"
+#include "bake/models/ModelBaker.h"
 #include "bake/pictures/PictureBaker.h"
 #include "bake/sounds/SoundBaker.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
     const Folders folders{argv[1], argv[2]};
     const std::vector<Baker> bakers = {
         // One for each kind of asset.
+        ModelJobs,
         PictureJobs,
         SoundJobs,
     };

@@ -12,13 +12,19 @@ namespace {
 constexpr std::string_view signature = "kerbside model 1\n";
 
 template <class T>
-concept Plain = std::is_trivially_copyable_v<T>;
+concept Plain = std::is_arithmetic_v<T>;
 
 /// The file's layout, stated once for both directions.
 template <class Stream, class T>
 void TransferFields(Stream& stream, T& record) {
     using Record = std::remove_const_t<T>;
-    if constexpr (std::is_same_v<Record, SubMesh>) {
+    if constexpr (requires { record.x; }) {
+        for (int i = 0; i < record.length(); ++i) stream(record[i]);
+    } else if constexpr (std::is_same_v<Record, ModelVertex>) {
+        stream(record.position, record.normal, record.uv, record.colour, record.glow);
+    } else if constexpr (std::is_same_v<Record, ModelBounds>) {
+        stream(record.min, record.max);
+    } else if constexpr (std::is_same_v<Record, SubMesh>) {
         stream(record.slot, record.translucent, record.vertices, record.indices);
     } else if constexpr (std::is_same_v<Record, ModelPart>) {
         stream(record.name, record.pivot, record.bounds, record.nearMeshes, record.farMeshes);
