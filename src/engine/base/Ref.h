@@ -67,6 +67,7 @@ public:
         return Get() == other.Get();
     }
     bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(const T& other) const { return Get() == &other; }
 
 private:
     T* pointer = nullptr;

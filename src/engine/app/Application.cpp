@@ -1,0 +1,68 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+
+#include "engine/app/Register.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Quit.h"
+#include "engine/base/Time.h"
+#include "engine/content/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
+
+namespace kerbside {
+
+Application::Application(Launch launch) {
+    EndRun();
+    PerRun<Launch>() = std::move(launch);
+    RegisterEngine(TypeRegistry::Global());
+}
+
+Application::~Application() {
+    World& world = World::Current();
+    world.Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    world.ClearAll();
+    Preferences::Commit();
+    EndRun();
+}
+
+void Application::LoadFirstScene() {
+    const std::string& chosen = Launch::Current().firstScene;
+    Scenes::Load(chosen.empty() ? Scenes::NameAt(0) : chosen);
+    Scenes::Advance();
+}
+
+void Application::Step(double realSeconds) {
+    World& world = World::Current();
+    Scheduler& scheduler = PerRun<Scheduler>();
+
+    Time::BeginFrame(realSeconds);
+    world.StartNewcomers();
+
+    while (Time::NextPhysicsStep()) {
+        world.RunHook(Type::PhysicsStep);
+    }
+
+    world.RunHook(Type::Frame);
+    scheduler.RunDue();
+    tween::Update();
+    world.RunHook(Type::LateFrame);
+
+    scheduler.RunEndOfFrame();
+    world.FinishFrame();
+    Scenes::Advance();
+    Preferences::Commit();
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    for (Clock::time_point last = Clock::now(); !IsQuitting();) {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Type.h"
+
+namespace kerbside {
+
+/// Owns the run's objects and takes their components through life. Only the engine speaks to it.
+class World {
+public:
+    static World& Current();
+    ~World();
+
+    /// Runs game code on a member's behalf, and logs what it throws as a fault.
+    template <class Function>
+    static void Protect(Ref<SceneMember> member, Function&& function) {
+        try {
+            function();
+        } catch (const std::exception& error) {
+            ReportFault(member, error);
+        }
+    }
+
+    /// Calls `hook` on each created component of an object, disabled ones included, protected.
+    static void Deliver(SceneObject& object, const std::function<void(Component&)>& hook);
+    /// The same for every active object.
+    void Broadcast(const std::function<void(Component&)>& hook);
+
+    /// The top objects of the running world, oldest first.
+    const std::vector<Transform*>& Roots() const { return roots; }
+    /// Includes the objects of templates.
+    size_t ObjectCount() const { return objects.size(); }
+    /// Rises whenever something is created, destroyed, switched on or off, re-parented or
+    /// reordered.
+    uint64_t StructureVersion() const { return structureVersion; }
+
+    /// An object outside the running world, on which no hooks run.
+    SceneObject& CreateDormant(std::string name, const Type& transformType);
+    /// Brings dormant objects to life, in order. One that has a parent is only woken.
+    void Admit(const std::vector<Ref<SceneObject>>& newcomers);
+    /// Destroys the running world's objects, except those kept across scenes.
+    void ClearScene();
+    void ClearAll();
+
+    void StartNewcomers();
+    void RunHook(Type::Hook hook);
+    void FinishFrame();
+
+    void DestroyLater(Ref<SceneMember> target, float gameSeconds);
+    void DestroyNow(SceneMember& target);
+    void Keep(SceneObject& object);
+    std::vector<Component*> FindMatching(Matcher matches);
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Transform;
+
+    struct Doomed {
+        Ref<SceneMember> target;
+        double due;
+    };
+
+    static void ReportFault(Ref<SceneMember> member, const std::exception& error);
+
+    /// Brings the activity of a subtree up to date, and runs the hooks that follow from it.
+    void Refresh(const std::vector<Ref<SceneObject>>& tops);
+    void Propagate(SceneObject& object, bool parentIsActive, std::vector<Ref<Component>>& changed);
+    void Refresh(Ref<Component> component);
+    void Enlist(Component& component);
+    void Start(Component& component);
+    void DestroyRoots(bool keptToo);
+    void DestroyObject(SceneObject& object);
+    void DestroyComponent(Component& component);
+    void Bury(SceneObject& object);
+    void MoveRoot(Transform& transform, bool isRoot);
+
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<Transform*> roots;
+    std::unordered_map<const Type*, std::vector<Ref<Component>>> byType;
+    std::array<std::vector<Ref<Component>>, 3> hookLists;
+    std::vector<Ref<Component>> unstarted;
+    std::vector<Doomed> doomed;
+    /// Destroyed, but not yet deleted, because their own code may still be on the stack.
+    std::vector<std::unique_ptr<Object>> graveyard;
+    uint64_t structureVersion = 0;
+    uint64_t lastSerial = 0;
+};
+
+}  // namespace kerbside

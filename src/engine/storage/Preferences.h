@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kerbside {
+
+/// What the player's device remembers between runs. A value of another type than the one asked for
+/// reads as absent. All writes of one frame are stored together at its end.
+class Preferences {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool Has(std::string_view key);
+    static void Remove(std::string_view key);
+    static void RemoveAll();
+
+    /// Every key with its value as text, in the order of the keys.
+    static std::vector<std::pair<std::string, std::string>> List();
+
+    /// Stores what has changed; the application calls this after every frame.
+    static void Commit();
+};
+
+}  // namespace kerbside

@@ -1,0 +1,9 @@
+#include "screenshots/Register.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace kerbside {
+
+void RegisterScreenshots([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace kerbside
