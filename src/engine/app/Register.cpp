@@ -1,11 +1,13 @@
 #include "engine/app/Register.h"
 
+#include "engine/physics/Register.h"
 #include "engine/scene/Actions.h"
 
 namespace kerbside {
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Actions>();
+    RegisterPhysics(types);
 }
 
 }  // namespace kerbside

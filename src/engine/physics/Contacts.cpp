@@ -1,0 +1,118 @@
+#include "engine/physics/Contacts.h"
+
+#include <algorithm>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+
+namespace kerbside {
+namespace {
+
+uint64_t Key(uint32_t a, uint32_t b) {
+    return uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+}
+
+}  // namespace
+
+Contacts::Pair::Pair(Collider& a, Collider& b, Kind kind, float impulse)
+    : key(Key(a.serial, b.serial)),
+      first(a.serial < b.serial ? a : b),
+      second(a.serial < b.serial ? b : a),
+      kind(kind),
+      impulse(impulse) {}
+
+bool Contacts::Pair::Intact() const {
+    return first && second && Key(first->serial, second->serial) == key;
+}
+
+void Contacts::NoteMoved(Collider& collider) {
+    if (!std::exchange(collider.moved, true)) moved.emplace_back(collider);
+}
+
+void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree& actors) {
+    before.swap(now);
+    now.clear();
+    for (const Pair& pair : before) {
+        if (pair.kind != Kind::Pressed && pair.Intact() && !pair.first->moved &&
+            !pair.second->moved) {
+            now.push_back(pair);
+        }
+    }
+    for (const Ref<Collider>& collider : moved) {
+        if (!collider) continue;
+        if (collider->leaf) FindOverlaps(*collider, actors);
+        collider->moved = false;
+    }
+    moved.clear();
+    for (const Solver::Touch& touch : touches) {
+        now.emplace_back(*touch.first, *touch.second, Kind::Pressed, touch.impulse);
+    }
+
+    std::ranges::sort(now, {}, &Pair::key);
+    now.erase(std::ranges::unique(now, {}, &Pair::key).begin(), now.end());
+    Announce();
+}
+
+void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors) {
+    const auto brushes = [](const Collider& walker, const Collider& vehicle) {
+        return walker.character && static_cast<const CharacterController&>(walker).solid &&
+               vehicle.body;
+    };
+    const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
+    nearby.clear();
+    actors.FindNear(collider.volume, nearby);
+    for (Collider* other : nearby) {
+        // One that has moved too, the collider itself included, finds the pair on its own turn.
+        if (other->moved || !(collider.Mobile() || other->Mobile())) continue;
+        if (collider.body && collider.body == other->body) continue;
+        const bool sensed = collider.trigger || other->trigger;
+        if (!sensed && !brushes(collider, *other) && !brushes(*other, collider)) continue;
+        if (meets.Contains(other->Layer()) && collider.volume.Overlaps(other->volume)) {
+            now.emplace_back(collider, *other, sensed ? Kind::Sensed : Kind::Brushed);
+        }
+    }
+}
+
+void Contacts::Announce() const {
+    for (const Pair& pair : before) {
+        if (!std::ranges::binary_search(now, pair.key, {}, &Pair::key)) Announce(pair, Phase::Exit);
+    }
+    for (const Pair& pair : now) {
+        const bool known = std::ranges::binary_search(before, pair.key, {}, &Pair::key);
+        Announce(pair, known ? Phase::Stay : Phase::Enter);
+    }
+}
+
+void Contacts::Announce(const Pair& pair, Phase phase) {
+    if (!pair.Intact()) return;
+    Tell(*pair.first, *pair.second, pair, phase);
+    if (pair.first && pair.second) Tell(*pair.second, *pair.first, pair, phase);
+}
+
+void Contacts::Tell(Collider& collider, Collider& other, const Pair& pair, Phase phase) {
+    const auto hearOf = [&](Component& component) {
+        const Collision collision{other, pair.impulse};
+        const bool sensed = pair.kind == Kind::Sensed;
+        switch (phase) {
+            case Phase::Enter:
+                return sensed ? component.OnTriggerEnter(other)
+                              : component.OnCollisionEnter(collision);
+            case Phase::Stay:
+                return sensed ? component.OnTriggerStay(other)
+                              : component.OnCollisionStay(collision);
+            case Phase::Exit:
+                return sensed ? component.OnTriggerExit(other)
+                              : component.OnCollisionExit(collision);
+        }
+    };
+    const std::function<void(Component&)> hear = std::cref(hearOf);
+    const Ref<Body> body = collider.body;
+    const bool nested = body && &body->GetObject() != &collider.GetObject();
+    World::Deliver(collider.GetObject(), hear);
+    if (nested && body) World::Deliver(body->GetObject(), hear);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,103 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Project.h"
+
+namespace kerbside {
+
+Physics::Physics() {
+    layersMet.fill(LayerMask::All());
+    const Project& project = Project::Current();
+    const Value ignored = project.settings.Get("ignoredContacts");
+    for (const Value& pair : ignored.Items()) {
+        const int first = project.ReadLayer(pair.Items().at(0));
+        const int second = project.ReadLayer(pair.Items().at(1));
+        layersMet[static_cast<size_t>(first)].bits &= ~(1u << second);
+        layersMet[static_cast<size_t>(second)].bits &= ~(1u << first);
+    }
+}
+
+std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float length,
+                                       LayerMask layers) {
+    const Ray ray{origin, Normalised(direction)};
+    FindAlong(ray, length);
+    return NearestCandidate(ray, length, layers);
+}
+
+std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers) {
+    return CastRay(from, to - from, Distance(from, to), layers);
+}
+
+std::vector<RayHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float length,
+                                        LayerMask layers) {
+    const Ray ray{origin, Normalised(direction)};
+    FindAlong(ray, length);
+    std::vector<RayHit> hits;
+    for (Collider* collider : candidates) {
+        if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+void Physics::Step() {
+    Refresh();
+    for (Body* body : bodies) body->BeginStep(Time::physicsStep);
+    const std::span<const Solver::Touch> touches = solver.Step(Time::physicsStep);
+    for (Body* body : bodies) body->EndStep();
+    Refresh();
+    contacts.Update(touches, actors);
+}
+
+void Physics::Interpolate() {
+    Refresh();
+    for (Body* body : bodies) body->Show(Time::PhysicsBlend());
+}
+
+void Physics::Refresh() {
+    if (std::exchange(anyTeleported, false)) {
+        for (Body* body : bodies) body->FollowObject();
+    }
+    for (const Ref<Collider>& collider : staleColliders) {
+        if (collider) collider->Place();
+    }
+    staleColliders.clear();
+}
+
+std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float length, int layer) {
+    candidates.clear();
+    scenery.FindAlong(origin, direction, length, candidates);
+    return NearestCandidate({origin, direction}, length, LayersMetBy(layer));
+}
+
+void Physics::FindAlong(const Ray& ray, float length) {
+    Refresh();
+    candidates.clear();
+    if (ray.direction == Vec3()) return;
+    scenery.FindAlong(ray.origin, ray.direction, length, candidates);
+    actors.FindAlong(ray.origin, ray.direction, length, candidates);
+}
+
+std::optional<RayHit> Physics::NearestCandidate(const Ray& ray, float length,
+                                                LayerMask layers) const {
+    std::optional<RayHit> nearest;
+    for (Collider* collider : candidates) {
+        const auto hit = Hit(*collider, ray, nearest ? nearest->distance : length, layers);
+        if (hit) nearest = hit;
+    }
+    return nearest;
+}
+
+std::optional<RayHit> Physics::Hit(Collider& collider, const Ray& ray, float length,
+                                   LayerMask layers) {
+    if (!layers.Contains(collider.Layer())) return std::nullopt;
+    const auto entry = collider.volume.Enter(ray.origin, ray.direction, length);
+    if (!entry) return std::nullopt;
+    return RayHit{collider, ray.origin + ray.direction * entry->distance, entry->normal,
+                  entry->distance};
+}
+
+}  // namespace kerbside

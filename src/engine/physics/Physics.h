@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/base/PerRun.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contacts.h"
+#include "engine/scene/LayerMask.h"
+
+namespace kerbside {
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+};
+
+/// The run's physical world: `PerRun<Physics>()`.
+///
+/// Casts hit triggers too, ignore a collider that they start in, and see what was moved or
+/// activated earlier in the same frame. A direction can have any length.
+class Physics {
+public:
+    static constexpr float gravity = 9.81f;
+
+    Physics();
+
+    /// The nearest hit.
+    std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float length,
+                                  LayerMask layers = LayerMask::All());
+    std::optional<RayHit> CastLine(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
+
+    /// One hit for each collider on the way, nearest first.
+    std::vector<RayHit> CastRayAll(Vec3 origin, Vec3 direction, float length,
+                                   LayerMask layers = LayerMask::All());
+
+    /// The layers that collide with and set off a layer: all but the project's `ignoredContacts`.
+    LayerMask LayersMetBy(int layer) const { return layersMet[static_cast<size_t>(layer)]; }
+
+    /// Advances by one physics step and delivers the contacts.
+    void Step();
+
+    /// Puts the bodies' objects where they are at the frame's moment, between two steps.
+    void Interpolate();
+
+private:
+    friend class Body;
+    friend class CharacterController;
+    friend class Collider;
+    friend class WheelCollider;
+
+    /// Takes in what has been moved, enabled or re-parented.
+    void Refresh();
+
+    /// The nearest fixed solid that something on `layer` can stand on.
+    std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float length, int layer);
+
+    /// Fills `candidates` from both trees.
+    void FindAlong(const Ray& ray, float length);
+    std::optional<RayHit> NearestCandidate(const Ray& ray, float length, LayerMask layers) const;
+    static std::optional<RayHit> Hit(Collider& collider, const Ray& ray, float length,
+                                     LayerMask layers);
+
+    std::array<LayerMask, 32> layersMet;
+    ColliderTree scenery;  ///< The fixed solids.
+    ColliderTree actors;   ///< Triggers, characters and whatever is on a body.
+    Solver solver;
+    Contacts contacts;
+    std::vector<Body*> bodies;
+    std::vector<Ref<Collider>> staleColliders;
+    std::vector<Collider*> candidates;
+    uint32_t lastSerial = 0;
+    bool anyTeleported = false;
+};
+
+}  // namespace kerbside

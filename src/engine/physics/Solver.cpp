@@ -1,0 +1,218 @@
+#include "engine/physics/Solver.h"
+
+#include <algorithm>
+#include <list>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace kerbside {
+namespace {
+
+/// Low, so that a vehicle scrapes along a wall instead of sticking to it.
+constexpr float surfaceFriction = 0.45f;
+constexpr float restingSpeed = 0.05f;
+constexpr float touchingDistance = 0.01f;
+
+btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
+    if (volume.radius == 0) return std::make_unique<btBoxShape>(ToBullet(volume.extent));
+    if (volume.extent.y == 0) return std::make_unique<btSphereShape>(volume.radius);
+    return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.extent.y);
+}
+
+int Group(Solver::Filter filter) {
+    return static_cast<int>(1u << filter.layer);
+}
+
+/// Only a pair with a free body in it has anything to solve.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const auto free = [](const btBroadphaseProxy* proxy) {
+            return !static_cast<btCollisionObject*>(proxy->m_clientObject)
+                        ->isStaticOrKinematicObject();
+        };
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+               (b->m_collisionFilterGroup & a->m_collisionFilterMask) && (free(a) || free(b));
+    }
+};
+
+}  // namespace
+
+struct Solver::Solid {
+    /// `child` is a contact's index into a compound shape, and meaningless for any other.
+    Collider* ColliderAt(int child) const {
+        const auto index = static_cast<std::size_t>(child);
+        return colliders[index < colliders.size() ? index : 0];
+    }
+
+    btRigidBody& RigidBody() const { return static_cast<btRigidBody&>(*object); }
+
+    void Load() const {
+        btRigidBody& body = RigidBody();
+        const btTransform pose = ToBullet(motion->centre, motion->rotation);
+        const bool moved = !(pose.getOrigin() == body.getWorldTransform().getOrigin());
+        body.setWorldTransform(pose);
+        body.setCenterOfMassTransform(pose);
+        if (body.isKinematicObject()) {
+            body.forceActivationState(moved ? ACTIVE_TAG : ISLAND_SLEEPING);
+            return;
+        }
+        body.setLinearVelocity(ToBullet(motion->velocity));
+        body.setAngularVelocity(ToBullet(motion->spin));
+        if (motion->asleep) {
+            body.forceActivationState(ISLAND_SLEEPING);
+        } else if (!body.isActive()) {
+            body.activate();
+        }
+    }
+
+    void Store() const {
+        const btRigidBody& body = RigidBody();
+        if (body.isKinematicObject()) return;
+        motion->asleep = !body.isActive();
+        motion->velocity = FromBullet(body.getLinearVelocity());
+        motion->spin = FromBullet(body.getAngularVelocity());
+        if (motion->asleep) return;
+        const btQuaternion rotation = body.getOrientation();
+        motion->centre = FromBullet(body.getCenterOfMassPosition());
+        motion->rotation = Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z());
+    }
+
+    std::vector<Collider*> colliders;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCollisionObject> object;
+    Motion* motion = nullptr;  ///< None for a fixed solid.
+    std::list<Solid>::iterator place;
+};
+
+struct Solver::World {
+    World() {
+        dynamics.setGravity({0, 0, 0});
+        dynamics.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    }
+
+    static Solid& NewSolid(std::list<Solid>& list) {
+        Solid& solid = list.emplace_back();
+        solid.place = std::prev(list.end());
+        return solid;
+    }
+
+    void GatherTouches() {
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+            const auto& first = *static_cast<Solid*>(manifold.getBody0()->getUserPointer());
+            const auto& second = *static_cast<Solid*>(manifold.getBody1()->getUserPointer());
+            Touch touch;
+            for (int j = 0; j < manifold.getNumContacts(); ++j) {
+                const btManifoldPoint& point = manifold.getContactPoint(j);
+                if (point.getDistance() > touchingDistance && point.getAppliedImpulse() == 0)
+                    continue;
+                touch = {first.ColliderAt(point.m_index0), second.ColliderAt(point.m_index1),
+                         touch.impulse + point.getAppliedImpulse()};
+            }
+            if (touch.first) touches.push_back(touch);
+        }
+    }
+
+    std::list<Solid> fixed;
+    std::list<Solid> moving;
+    std::vector<Touch> touches;
+
+    PairFilter pairFilter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraints;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+Solver::Solver() : world(std::make_unique<World>()) {}
+
+Solver::~Solver() {
+    while (!world->moving.empty()) Remove(&world->moving.back());
+    while (!world->fixed.empty()) Remove(&world->fixed.back());
+}
+
+Solver::Solid* Solver::AddFixed(const Piece& piece, Filter filter) {
+    Solid& solid = World::NewSolid(world->fixed);
+    solid.colliders = {piece.collider};
+    btCollisionShape& shape = *solid.shapes.emplace_back(MakeShape(piece.volume));
+
+    solid.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *solid.object;
+    object.setUserPointer(&solid);
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(ToBullet(piece.volume.centre, piece.volume.rotation));
+    object.setFriction(surfaceFriction);
+    object.forceActivationState(ISLAND_SLEEPING);
+
+    // Known to the broad phase alone: the world walks its own list several times in every step.
+    const Vec3 reach = piece.volume.Reach();
+    object.setBroadphaseHandle(world->broadphase.createProxy(
+        ToBullet(piece.volume.centre - reach), ToBullet(piece.volume.centre + reach),
+        shape.getShapeType(), &object, Group(filter), static_cast<int>(filter.meets),
+        &world->dispatcher));
+    return &solid;
+}
+
+Solver::Solid* Solver::AddMoving(std::span<const Piece> pieces, Motion& motion, bool kinematic,
+                                 Filter filter) {
+    Solid& solid = World::NewSolid(world->moving);
+    solid.motion = &motion;
+    auto compound = std::make_unique<btCompoundShape>(false);
+    for (const Piece& piece : pieces) {
+        solid.colliders.push_back(piece.collider);
+        compound->addChildShape(ToBullet(piece.volume.centre, piece.volume.rotation),
+                                solid.shapes.emplace_back(MakeShape(piece.volume)).get());
+    }
+
+    btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : motion.mass, nullptr,
+                                                  compound.get(),
+                                                  ToBullet(kinematic ? Vec3(0) : motion.inertia));
+    info.m_startWorldTransform = ToBullet(motion.centre, motion.rotation);
+    info.m_friction = surfaceFriction;
+    info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = restingSpeed;
+    solid.shapes.push_back(std::move(compound));
+    solid.object = std::make_unique<btRigidBody>(info);
+
+    btRigidBody& body = solid.RigidBody();
+    body.setUserPointer(&solid);
+    body.setFlags(0);  // No gyroscopic torque: nothing here spins fast enough to need it.
+    if (kinematic) body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    world->dynamics.addRigidBody(&body, Group(filter), static_cast<int>(filter.meets));
+    return &solid;
+}
+
+void Solver::Remove(Solid* solid) {
+    if (!solid) return;
+    if (solid->motion) {
+        world->dynamics.removeRigidBody(&solid->RigidBody());
+        world->moving.erase(solid->place);
+    } else {
+        world->broadphase.destroyProxy(solid->object->getBroadphaseHandle(), &world->dispatcher);
+        world->fixed.erase(solid->place);
+    }
+}
+
+std::span<const Solver::Touch> Solver::Step(float seconds) {
+    world->touches.clear();
+    if (world->moving.empty()) return {};
+    for (const Solid& solid : world->moving) solid.Load();
+    world->dynamics.stepSimulation(seconds, 0);
+    for (const Solid& solid : world->moving) solid.Store();
+    world->GatherTouches();
+    return world->touches;
+}
+
+}  // namespace kerbside
