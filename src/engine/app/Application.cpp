@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/app/Register.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Quit.h"
 #include "engine/base/Time.h"
@@ -49,6 +50,7 @@ void Application::Step(double realSeconds) {
     scheduler.RunDue();
     tween::Update();
     world.RunHook(Type::LateFrame);
+    if (Audio* audio = PerRunIfUsed<Audio>()) audio->Update();
 
     scheduler.RunEndOfFrame();
     world.FinishFrame();

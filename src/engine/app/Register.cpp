@@ -1,6 +1,7 @@
 #include "engine/app/Register.h"
 
 #include "engine/physics/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/scene/Actions.h"
 
 namespace kerbside {
@@ -8,6 +9,7 @@ namespace kerbside {
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Actions>();
     RegisterPhysics(types);
+    RegisterAudio(types);
 }
 
 }  // namespace kerbside
