@@ -1,7 +1,7 @@
 #include "engine/app/Register.h"
 
-#include "engine/physics/Register.h"
 #include "engine/audio/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/scene/Actions.h"
 
 namespace kerbside {
