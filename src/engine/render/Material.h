@@ -34,7 +34,7 @@ public:
     float fog = 1;           ///< The most that fog can hide it, 0 to 1.
     bool doubleSided = false;
 
-    Colour tint;         ///< "_Tint": a sky's colour at the horizon.
+    Colour tint;         ///< "_Tint": multiplies a sky's zenith and clouds.
     float rotation = 0;  ///< "_Rotation": degrees by which a sky's clouds and stars are turned.
 };
 

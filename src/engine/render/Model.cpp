@@ -37,6 +37,7 @@ Model::Model(ModelData modelData) : data(std::move(modelData)) {
         AddPart(whole, part, part.pivot);
         AddPart(parts[part.name.empty() ? "main" : part.name], part, {});
     }
+    for (const Mesh& mesh : whole.nearMeshes) hasTintSlot |= mesh.source->slot == tintSlot;
 }
 
 Asset<Model> Model::Load(const std::string& name) {

@@ -13,6 +13,8 @@ namespace kerbside {
 /// Geometry that a `MeshRenderer` can draw; see docs/models.md.
 class Model : public Resource {
 public:
+    static constexpr std::string_view tintSlot = "tint";
+
     struct Mesh {
         const SubMesh* source = nullptr;
         Vec3 offset;  ///< Added to the source's positions.
@@ -36,6 +38,8 @@ public:
 
     const ModelData& Data() const { return data; }
 
+    bool HasTintSlot() const { return hasTintSlot; }
+
     const Form& Whole() const { return whole; }
     /// Null when there is no such part. The part that has no name is called "main".
     const Form* Part(const std::string& name) const;
@@ -44,6 +48,7 @@ private:
     ModelData data;
     Form whole;
     std::map<std::string, Form> parts;
+    bool hasTintSlot = false;
 };
 
 }  // namespace kerbside

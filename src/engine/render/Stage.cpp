@@ -1,0 +1,103 @@
+#include "engine/render/Stage.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/scene/SceneObject.h"
+
+namespace kerbside {
+namespace {
+
+constexpr float chunkSide = 32;
+constexpr int restFrames = 60;
+
+}  // namespace
+
+std::vector<const Camera*> Stage::CamerasByDepth() const {
+    std::vector<const Camera*> sorted(cameras.begin(), cameras.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return sorted;
+}
+
+void Stage::Add(Renderer& renderer) {
+    renderer.bounds = {};
+    renderer.framesUntilSettling = 0;
+    Join(loose, renderer);
+}
+
+void Stage::Remove(Renderer& renderer) {
+    RendererGroup* group = std::exchange(renderer.group, nullptr);
+    if (!group) return;
+    group->members[renderer.slot] = group->members.back();
+    group->members[renderer.slot]->slot = renderer.slot;
+    group->members.pop_back();
+}
+
+void Stage::Unsettle(Renderer& renderer) {
+    // Being put in place before its first frame does not count as moving.
+    if (!renderer.bounds.IsEmpty()) renderer.framesUntilSettling = restFrames;
+    if (!IsSettled(renderer)) return;
+    Remove(renderer);
+    Join(loose, renderer);
+}
+
+void Stage::Join(RendererGroup& group, Renderer& renderer) {
+    renderer.group = &group;
+    renderer.slot = group.members.size();
+    group.members.push_back(&renderer);
+}
+
+void Stage::Settle(Renderer& renderer) {
+    const Bounds& bounds = renderer.bounds;
+    const glm::ivec3 cell(glm::floor(bounds.Centre() / chunkSide));
+    RendererGroup& chunk = chunks[{cell.x, cell.z, Length(bounds.Size()) > chunkSide}];
+    chunk.bounds.Add(bounds);
+    Remove(renderer);
+    Join(chunk, renderer);
+}
+
+void Stage::Refresh() {
+    std::erase_if(chunks, [](const auto& entry) { return entry.second.members.empty(); });
+
+    // Backwards, since one that settles is replaced by the last.
+    for (std::size_t slot = loose.members.size(); slot-- > 0;) {
+        Renderer& renderer = *loose.members[slot];
+        renderer.bounds = renderer.WorldBounds();
+        if (renderer.bounds.IsEmpty()) continue;
+        renderer.drawDistance = renderer.DrawDistance(renderer.bounds);
+
+        if (!renderer.CanSettle() || renderer.framesUntilSettling-- > 0) continue;
+        renderer.framesUntilSettling = restFrames;
+        const auto batch = renderer.GetComponentInParents<StaticBatch>();
+        if (batch && batch->IsEnabled()) Settle(renderer);
+    }
+}
+
+void Stage::Draw(DrawList& list, const Camera& camera, const View* sun) const {
+    const View& view = list.CameraView();
+    const auto draw = [&](const RendererGroup& group, bool inView, bool inSun) {
+        for (Renderer* renderer : group.members) {
+            const Bounds& bounds = renderer->bounds;
+            if (bounds.IsEmpty()) continue;
+
+            // Nothing gets smaller with distance when the rays are parallel.
+            const float distance = view.DistanceTo(bounds);
+            if (distance > renderer->drawDistance && !view.IsOrthographic()) continue;
+
+            const bool seen = inView && view.frustum.Touches(bounds);
+            const bool casts = inSun && renderer->CastsShadow() && sun->frustum.Touches(bounds);
+            if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
+                renderer->Draw(list, {seen, casts, distance});
+            }
+        }
+    };
+
+    draw(loose, true, sun != nullptr);
+    for (const auto& [key, chunk] : chunks) {
+        const bool inView = view.frustum.Touches(chunk.bounds);
+        const bool inSun = sun && sun->frustum.Touches(chunk.bounds);
+        if (inView || inSun) draw(chunk, inView, inSun);
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,124 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sky.h"
+#include "engine/render/Stage.h"
+
+namespace kerbside {
+namespace {
+
+constexpr int samples = 4;
+
+bool IsSoftwareRasteriser() {
+    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "swiftshader");
+}
+
+Surface& Fit(std::optional<Surface>& surface, PixelSize size, int sampleCount) {
+    if (!surface || surface->Size() != size) surface.emplace(size, sampleCount);
+    return *surface;
+}
+
+void Clear(GLbitfield buffers, Colour colour) {
+    glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
+    glClear(buffers);
+}
+
+}  // namespace
+
+Painter::Painter()
+    : software(IsSoftwareRasteriser()),
+      textures(!software),
+      scenePainter(textures, cost),
+      overlayPainter(textures, cost) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Painter::PaintWindow(const Frame& frame) {
+    if (software) return Paint(frame, 0, false);
+
+    // Samples can be resolved only into a target of the very same format, which a window's need
+    // not be.
+    PaintSmoothed(frame).CopyTo(0);
+}
+
+void Painter::PaintUnseen(const Frame& frame) {
+    if (software) {
+        Paint(frame, Fit(plain, frame.size, 1).Framebuffer(), false);
+    } else {
+        PaintSmoothed(frame);
+    }
+    glFinish();
+}
+
+Bitmap Painter::PaintPicture(const Frame& frame) {
+    Bitmap picture = PaintSmoothed(frame).Read();
+    if (software) {
+        // They are large, and the next picture may be a long time coming.
+        smoothed.reset();
+        fineShadows.reset();
+    }
+    return picture;
+}
+
+const Surface& Painter::PaintSmoothed(const Frame& frame) {
+    Paint(frame, Fit(smoothed, frame.size, samples).Framebuffer(), true);
+    smoothed->CopyTo(Fit(plain, frame.size, 1).Framebuffer());
+    return *plain;
+}
+
+void Painter::Paint(const Frame& frame, GLuint target, bool fine) {
+    cost = {};
+    textures.BeginFrame();
+    std::optional<ShadowMap>& shadows = fine ? fineShadows : quickShadows;
+    if (!shadows) shadows.emplace(fine ? 2048 : 1024, fine);
+    PerRun<Stage>().Refresh();
+
+    bool cleared = false;
+    for (const Camera* camera : frame.cameras) {
+        if (camera->target && !frame.redirectCameras) {
+            const Surface& surface = textures.SurfaceOf(*camera->target);
+            PaintCamera(*camera, {surface.Framebuffer(), surface.Size(), false}, *shadows);
+        } else {
+            PaintCamera(*camera, {target, frame.size, std::exchange(cleared, true)}, *shadows);
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (!cleared) Clear(GL_COLOR_BUFFER_BIT, colours::black);
+    if (frame.overlay) overlayPainter.Paint(*frame.overlay, frame.size);
+}
+
+void Painter::PaintCamera(const Camera& camera, const Target& target, const ShadowMap& shadows) {
+    const Rect area = camera.PixelArea(Vec2(target.size.width, target.size.height));
+    const View view = camera.ViewOf(area);
+    const Lighting lighting = GatherLighting(view, shadows.side);
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    const bool showsSky = camera.background == Camera::Background::Sky && !camera.orthographic &&
+                          atmosphere && atmosphere->sky;
+
+    list.Begin(view, lighting.toSun);
+    PerRun<Stage>().Draw(list, camera, lighting.shadowView ? &*lighting.shadowView : nullptr);
+    if (showsSky) DrawSky(list, *atmosphere, lighting.toSun, camera.farClip / 2);
+    list.Finish();
+    scenePainter.Prepare(list, lighting, shadows);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (!target.cleared) Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, colours::black);
+    glViewport(area.min.x, area.min.y, area.Width(), area.Height());
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.min.x, area.min.y, area.Width(), area.Height());
+    const bool showsColour = !showsSky && camera.background != Camera::Background::None;
+    Clear((showsColour ? GL_COLOR_BUFFER_BIT : 0) | (target.cleared ? GL_DEPTH_BUFFER_BIT : 0),
+          camera.backgroundColour);
+    glDisable(GL_SCISSOR_TEST);
+
+    scenePainter.Paint(list, lighting, shadows);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/gl/OverlayPainter.h"
+#include "engine/render/gl/ScenePainter.h"
+
+namespace kerbside {
+
+class Camera;
+
+/// Draws whole frames with the GL context that is current for as long as it lives.
+class Painter {
+public:
+    struct Frame {
+        PixelSize size;
+        std::span<const Camera* const> cameras;  ///< In the order they draw.
+        const Overlay* overlay = nullptr;
+        bool redirectCameras = false;  ///< Draws even those with a render texture into the frame.
+    };
+
+    Painter();
+
+    /// Into the window's back buffer, as finely as the hardware has time for.
+    void PaintWindow(const Frame& frame);
+    /// As for the window, but out of sight; returns when the work is done.
+    void PaintUnseen(const Frame& frame);
+    /// At the best quality.
+    Bitmap PaintPicture(const Frame& frame);
+
+    FrameCost Cost() const { return cost; }
+
+private:
+    struct Target {
+        GLuint framebuffer = 0;
+        PixelSize size;
+        bool cleared = false;  ///< By an earlier camera of this frame.
+    };
+
+    const Surface& PaintSmoothed(const Frame& frame);
+    void Paint(const Frame& frame, GLuint target, bool fine);
+    void PaintCamera(const Camera& camera, const Target& target, const ShadowMap& shadows);
+
+    const bool software;
+    FrameCost cost;
+    TextureStore textures;
+    ScenePainter scenePainter;
+    OverlayPainter overlayPainter;
+    DrawList list;
+    std::optional<ShadowMap> quickShadows, fineShadows;
+    std::optional<Surface> smoothed, plain;
+};
+
+}  // namespace kerbside
