@@ -2,6 +2,7 @@
 
 #include "engine/audio/Register.h"
 #include "engine/physics/Register.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Actions.h"
 
 namespace kerbside {
@@ -10,6 +11,7 @@ void RegisterEngine(TypeRegistry& types) {
     types.Add<Actions>();
     RegisterPhysics(types);
     RegisterAudio(types);
+    RegisterRender(types);
 }
 
 }  // namespace kerbside
