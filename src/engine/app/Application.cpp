@@ -8,10 +8,15 @@
 #include "engine/base/Quit.h"
 #include "engine/base/Time.h"
 #include "engine/content/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace kerbside {
 
@@ -19,6 +24,8 @@ Application::Application(Launch launch) {
     EndRun();
     PerRun<Launch>() = std::move(launch);
     RegisterEngine(TypeRegistry::Global());
+    PerRun<Display>().drawInterface = &Canvas::DrawAll;
+    *Control::playClick = [] { PerRun<Audio>().Play("Click"); };
 }
 
 Application::~Application() {
@@ -40,12 +47,14 @@ void Application::Step(double realSeconds) {
     Scheduler& scheduler = PerRun<Scheduler>();
 
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
     world.StartNewcomers();
 
     while (Time::NextPhysicsStep()) {
         world.RunHook(Type::PhysicsStep);
     }
 
+    PerRun<PointerRouter>().Update();
     world.RunHook(Type::Frame);
     scheduler.RunDue();
     tween::Update();

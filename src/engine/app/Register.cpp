@@ -4,6 +4,7 @@
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Actions.h"
+#include "engine/ui/Register.h"
 
 namespace kerbside {
 
@@ -12,6 +13,7 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterPhysics(types);
     RegisterAudio(types);
     RegisterRender(types);
+    RegisterUiToolkit(types);
 }
 
 }  // namespace kerbside

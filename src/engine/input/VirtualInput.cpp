@@ -1,0 +1,58 @@
+#include "engine/input/VirtualInput.h"
+
+#include <cmath>
+
+#include "engine/base/PerRun.h"
+
+namespace kerbside {
+
+void VirtualAxis::Register(Registry registry, std::string_view axisName) {
+    value = VirtualInput::Of(registry).axes[std::string(axisName)].AddFeeder();
+}
+
+void VirtualAxis::RegisterButton(Registry registry, std::string_view buttonName) {
+    value = VirtualInput::Of(registry).buttons[std::string(buttonName)].AddFeeder();
+}
+
+void VirtualAxis::Set(float newValue) {
+    if (value) *value = newValue;
+}
+
+VirtualInput& VirtualInput::Of(Registry registry) {
+    return PerRun<std::map<Registry, VirtualInput>>()[registry];
+}
+
+float VirtualInput::Axis(std::string_view name) const {
+    return Read(axes, name);
+}
+bool VirtualInput::Button(std::string_view name) const {
+    return Read(buttons, name) != 0;
+}
+
+void VirtualInput::SetAxis(std::string_view name, float value) {
+    axes[std::string(name)].direct = value;
+}
+
+void VirtualInput::SetButton(std::string_view name, bool held) {
+    buttons[std::string(name)].direct = held ? 1 : 0;
+}
+
+std::shared_ptr<float> VirtualInput::Channel::AddFeeder() {
+    std::erase_if(feeders, [](const auto& feeder) { return feeder.expired(); });
+    auto value = std::make_shared<float>(0);
+    feeders.push_back(value);
+    return value;
+}
+
+float VirtualInput::Read(const Channels& channels, std::string_view name) {
+    const auto channel = channels.find(name);
+    if (channel == channels.end()) return 0;
+    float strongest = channel->second.direct;
+    for (const auto& feeder : channel->second.feeders) {
+        const auto value = feeder.lock();
+        if (value && std::abs(*value) > std::abs(strongest)) strongest = *value;
+    }
+    return strongest;
+}
+
+}  // namespace kerbside

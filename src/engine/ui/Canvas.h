@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/UiElement.h"
+
+namespace kerbside {
+
+class Graphic;
+class Overlay;
+
+/// The root of a screen. Wherever it hangs, its rectangle covers the window, so that world units
+/// below it are pixels.
+class Canvas : public Component {
+public:
+    int sortOrder = 0;  ///< Higher is on top; among equals, the one enabled later.
+
+    static void Describe(TypeInfo<Canvas>& type);
+
+    void OnEnable() override;
+    void OnLateFrame() override { FitToScreen(); }
+    void OnDisable() override;
+
+    /// Pixels to one of its units.
+    float ScaleFactor() const;
+
+    static void FitAllToScreen();
+
+    /// Visits every enabled graphic of every canvas in drawing order, except those scaled to
+    /// nothing. The visitor must leave the hierarchy as it is.
+    using Visitor = std::function<void(Graphic&, const Appearance&)>;
+    static void VisitGraphics(const Visitor& visit);
+
+    static void DrawAll(Overlay& overlay);
+
+private:
+    void FitToScreen();
+    void Visit(Transform& node, Appearance appearance, const Visitor& visit) const;
+};
+
+}  // namespace kerbside
