@@ -29,6 +29,7 @@ Application::Application(Launch launch) {
 }
 
 Application::~Application() {
+    Quit();
     World& world = World::Current();
     world.Broadcast([](Component& component) { component.OnApplicationQuit(); });
     world.ClearAll();

@@ -17,12 +17,12 @@ public:
     /// The description of the object's most derived class.
     virtual const Type& GetType() const = 0;
 
-protected:
-    /// Makes every Ref to this object test as none, ahead of its deletion.
-    void Expire();
-
 private:
     friend class Handle;
+    friend class World;
+
+    /// Makes every Ref to this object test as none, ahead of its deletion.
+    void Expire();
 
     /// A counter that outlives the object: even while it lives, odd once it has expired, and the
     /// next even number for whichever object gets it next.

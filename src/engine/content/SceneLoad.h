@@ -8,7 +8,7 @@
 
 namespace kerbside {
 
-/// A scene on its way in. A task waits for it with `co_await load->Finished()`.
+/// A scene on its way in. A task that holds it waits with `co_await load->Finished()`.
 class SceneLoad {
 public:
     enum class Mode { Single, Additive };

@@ -25,6 +25,9 @@ public:
 
     /// Moves the loads along; called between frames.
     static void Advance();
+
+private:
+    static void Activate(SceneLoad& load);
 };
 
 }  // namespace kerbside

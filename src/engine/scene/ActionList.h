@@ -25,7 +25,7 @@ private:
     struct Action {
         Ref<Object> target;
         std::string find;  ///< The name of the object, when that is looked up as the action runs.
-        const Type* type = nullptr;
+        std::string name;  ///< Of the component and its member.
         const MethodInfo* method = nullptr;
         const FieldInfo* field = nullptr;
         Value value;

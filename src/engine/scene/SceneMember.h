@@ -70,7 +70,7 @@ public:
         return static_cast<T&>(AddRegistered(typeid(T)));
     }
 
-    /// Calls the described method of that name on each of the object's components, in order.
+    /// Calls the described method of that name on each component of an active object, in order.
     /// ToValue makes an argument of any described type.
     void SendMessage(std::string_view method, const Value& argument = {},
                      Receiver receiver = Receiver::Optional) const;

@@ -16,7 +16,6 @@ namespace kerbside {
 class World {
 public:
     static World& Current();
-    ~World();
 
     /// Runs game code on a member's behalf, and logs what it throws as a fault.
     template <class Function>
@@ -43,8 +42,10 @@ public:
 
     /// An object outside the running world, on which no hooks run.
     SceneObject& CreateDormant(std::string name, const Type& transformType);
-    /// Brings dormant objects to life, in order. One that has a parent is only woken.
-    void Admit(const std::vector<Ref<SceneObject>>& newcomers);
+    /// Brings dormant roots to life, in order. `place` runs once they have their parent, and before
+    /// any of their hooks.
+    void Admit(const std::vector<Ref<SceneObject>>& newcomers, Ref<Transform> parent = {},
+               const std::function<void()>& place = {});
     /// Destroys the running world's objects, except those kept across scenes.
     void ClearScene();
     void ClearAll();
@@ -74,11 +75,14 @@ private:
     void Refresh(const std::vector<Ref<SceneObject>>& tops);
     void Propagate(SceneObject& object, bool parentIsActive, std::vector<Ref<Component>>& changed);
     void Refresh(Ref<Component> component);
+    /// Makes a component findable by its type.
+    void Index(Component& component);
     void Enlist(Component& component);
     void Start(Component& component);
     void DestroyRoots(bool keptToo);
-    void DestroyObject(SceneObject& object);
+    void DestroyObjects(const std::vector<Ref<SceneObject>>& tops);
     void DestroyComponent(Component& component);
+    void Retire(const std::vector<Ref<Component>>& components);
     void Bury(SceneObject& object);
     void MoveRoot(Transform& transform, bool isRoot);
 

@@ -1,0 +1,70 @@
+#include "engine/content/Scenes.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/World.h"
+
+namespace kerbside {
+namespace {
+
+RunLocal<std::string> activeName;
+RunLocal<std::vector<std::shared_ptr<SceneLoad>>> loads;
+
+}  // namespace
+
+const std::string& Scenes::ActiveName() {
+    return *activeName;
+}
+
+std::string Scenes::NameAt(int index) {
+    const auto& scenes = Project::Current().scenes;
+    return static_cast<size_t>(index) < scenes.size() ? scenes[static_cast<size_t>(index)] : "";
+}
+
+bool Scenes::Exists(const std::string& name) {
+    return Resources::Locate("scenes/" + name + ".yaml").has_value();
+}
+
+void Scenes::Load(const std::string& name, Mode mode) {
+    LoadAsync(name, mode)->immediate = true;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name, Mode mode) {
+    return loads->emplace_back(std::make_shared<SceneLoad>(name, mode));
+}
+
+void Scenes::Advance() {
+    // The hooks of an arriving scene may ask for more loads, which wait for the next frame.
+    for (size_t i = 0, count = loads->size(); i < count; ++i) {
+        SceneLoad& load = *(*loads)[i];
+        try {
+            bool isReady = load.Prepare();
+            while (load.immediate && !isReady) isReady = load.Prepare();
+            if (!isReady || !load.MayActivate()) continue;
+            Activate(load);
+        } catch (const ContentError& error) {
+            Log::Fault("{}", error.what());
+        }
+        load.progress = 1;
+        load.done = true;
+    }
+    std::erase_if(*loads, [](const std::shared_ptr<SceneLoad>& load) {
+        const bool isAbandoned = !load->allowed && load.use_count() == 1;
+        if (isAbandoned) load->Discard();
+        return load->done || isAbandoned;
+    });
+}
+
+void Scenes::Activate(SceneLoad& load) {
+    World& world = World::Current();
+    if (load.mode == Mode::Single) {
+        world.ClearScene();
+        *activeName = load.name;
+    }
+    world.Admit(std::exchange(load.roots, {}));
+    world.Broadcast([&](Component& component) { component.OnSceneLoaded(load.name); });
+}
+
+}  // namespace kerbside

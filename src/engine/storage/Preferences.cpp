@@ -1,0 +1,95 @@
+#include "engine/storage/Preferences.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Launch.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Quit.h"
+#include "engine/base/Time.h"
+#include "engine/storage/PreferenceFile.h"
+
+namespace kerbside {
+namespace {
+
+constexpr double secondsBetweenRetries = 2;
+
+struct Store {
+    PreferenceFile file{Launch::Current().folders.data / "preferences.db"};
+    StoredValues values = file.Load();
+    std::set<std::string> unsaved;
+    double nextAttempt = 0;
+};
+
+RunLocal<Store> store;
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = store->values.find(key);
+    const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, StoredValue value) {
+    const auto [entry, isNew] = store->values.emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    store->unsaved.emplace(key);
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Preferences::Has(std::string_view key) {
+    return store->values.contains(key);
+}
+
+void Preferences::Remove(std::string_view key) {
+    if (store->values.erase(std::string(key)) > 0) store->unsaved.emplace(key);
+}
+
+void Preferences::RemoveAll() {
+    for (const auto& [key, value] : store->values) store->unsaved.insert(key);
+    store->values.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> Preferences::List() {
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const auto& [key, value] : store->values) {
+        list.emplace_back(key,
+                          std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+    }
+    return list;
+}
+
+void Preferences::Commit() {
+    if (!store.IfUsed() || store->unsaved.empty()) return;
+    if (Time::Real() < store->nextAttempt && !IsQuitting()) return;
+    if (store->file.Save(store->values, store->unsaved)) {
+        store->unsaved.clear();
+    } else {
+        store->nextAttempt = Time::Real() + secondsBetweenRetries;
+    }
+}
+
+}  // namespace kerbside
