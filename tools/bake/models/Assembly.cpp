@@ -82,6 +82,7 @@ void CarveWith(const Surface& solid, Item& item, const FinishChange& change, Sur
 
     const bool copies = role == "decal" || role == "lining";
     for (Face& face : carving.inside) {
+        if (item.Has("colour")) face.finish.slot.clear();
         face.finish = change(face.finish);
         face.overlay |= copies;
     }

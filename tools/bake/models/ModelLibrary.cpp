@@ -16,6 +16,20 @@ std::string FolderOf(const std::string& name) {
     return name.substr(0, name.rfind('/') + 1);
 }
 
+/// Replaces a picture's `like` by the keys of that other picture which it does not give itself.
+void ResolveLikeness(Value& picture, const ModelLibrary::Definitions& pictures) {
+    if (!picture.Find("like")) return;
+    const auto other = pictures.find(picture["like"].AsText());
+    if (other == pictures.end() || other->second.item.Find("like")) {
+        picture.Fail(
+            fmt::format("'{}' is no picture written out in full", picture["like"].AsText()));
+    }
+    std::erase_if(picture.Entries(), [](const Value::Entry& entry) { return entry.key == "like"; });
+    for (const Value::Entry& entry : other->second.item.Entries()) {
+        if (!picture.Find(entry.key)) picture.Entries().push_back(entry);
+    }
+}
+
 }  // namespace
 
 ModelLibrary::ModelLibrary(const std::filesystem::path& folder) {
@@ -46,6 +60,7 @@ void ModelLibrary::AddFile(const std::string& name, const Value& content) {
     add("pieces", pieces, folder);
     add("models", models, folder);
     add("pictures", pictures, "");
+    for (auto& [key, picture] : pictures) ResolveLikeness(picture.item, pictures);
 }
 
 const ModelLibrary::Definition* ModelLibrary::Find(const std::string& name,

@@ -24,15 +24,15 @@ struct Triangle {
     bool translucent;
 };
 
-/// `normal` is in the viewer's space; the lamp stands above the viewer's left shoulder.
+/// `normal` is in the viewer's space; the lamp stands above the viewer's right shoulder.
 Vec3 LightOn(Vec3 normal) {
     const Vec3 sky(0.6f, 0.63f, 0.7f), sun(0.52f, 0.48f, 0.4f);
     return sky * (1 + 0.12f * normal.y) +
-           sun * std::max(0.f, Dot(normal, Normalised(Vec3(-0.4f, 0.7f, -0.6f))));
+           sun * std::max(0.f, Dot(normal, Normalised(Vec3(0.25f, 0.65f, -0.7f))));
 }
 
 std::vector<Triangle> Project(const ModelData& model, const Portrait& portrait) {
-    const Quat toView = Inverse(FromAngles({portrait.view.y, portrait.view.x + 180, 0}));
+    const Quat toView = Inverse(FromAngles({portrait.view.y, portrait.view.x - 180, 0}));
     const Vec3 middle = (model.bounds.min + model.bounds.max) / 2.f;
     const float distance = 2.5f * Distance(model.bounds.min, model.bounds.max);
     const auto place = [&](Vec3 position) {

@@ -234,7 +234,13 @@ Surface MakeText(const Request& request) {
     auto surface = Lettering(text, request.item.Number("weight", 0.16f), request.finish);
     if (!surface) request.value.Fail(fmt::format("'{}' has a character without a glyph", text));
     const float height = request.item["height"].AsFloat();
-    Transform(*surface, glm::scale(Vec3(request.mirrored ? -height : height, height, 1)));
+    float halfWidth = 0;
+    for (const Face& face : *surface) {
+        for (const Corner& corner : face.corners)
+            halfWidth = std::max(halfWidth, corner.position.x);
+    }
+    const float stretch = std::min(height, request.item.Number("width", 1000) / (2 * halfWidth));
+    Transform(*surface, glm::scale(Vec3(request.mirrored ? -stretch : stretch, height, 1)));
     return Aim(std::move(*surface), request.item);
 }
 
