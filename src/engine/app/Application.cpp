@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -53,7 +54,9 @@ void Application::Step(double realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         world.RunHook(Type::PhysicsStep);
+        PerRun<Physics>().Step();
     }
+    PerRun<Physics>().Interpolate();
 
     PerRun<PointerRouter>().Update();
     world.RunHook(Type::Frame);

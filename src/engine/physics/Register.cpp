@@ -3,6 +3,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Car.h"
 #include "engine/physics/CarBodywork.h"
+#include "engine/physics/CarSound.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriggerActions.h"
@@ -15,6 +16,7 @@ void RegisterPhysics(TypeRegistry& types) {
     types.Add<Body>();
     types.Add<Car>();
     types.Add<CarBodywork>();
+    types.Add<CarSound>();
     types.Add<CharacterController>();
     types.Add<Collider>();
     types.Add<TriggerActions>();

@@ -1,0 +1,20 @@
+#include "level/camera/Register.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "level/camera/CameraCullByDistanceWithLayer.h"
+#include "level/camera/CameraRoatatte.h"
+#include "level/camera/CameraRotation.h"
+#include "level/camera/OPCamera.h"
+#include "level/camera/SmoothFollow.h"
+
+namespace kerbside {
+
+void RegisterCameras(TypeRegistry& types) {
+    types.Add<CameraCullByDistanceWithLayer>();
+    types.Add<CameraRoatatte>();
+    types.Add<CameraRotation>();
+    types.Add<OPCamera>();
+    types.Add<SmoothFollow>();
+}
+
+}  // namespace kerbside
