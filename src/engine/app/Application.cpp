@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Project.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
@@ -48,6 +50,12 @@ void Application::Step(double realSeconds) {
     World& world = World::Current();
     Scheduler& scheduler = PerRun<Scheduler>();
 
+    if (paused) {
+        Time::Skip(realSeconds);
+        PerRun<Display>().Present();
+        return;
+    }
+
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
     world.StartNewcomers();
@@ -64,6 +72,7 @@ void Application::Step(double realSeconds) {
     tween::Update();
     world.RunHook(Type::LateFrame);
     if (Audio* audio = PerRunIfUsed<Audio>()) audio->Update();
+    PerRun<Display>().Present();
 
     scheduler.RunEndOfFrame();
     world.FinishFrame();
@@ -71,9 +80,31 @@ void Application::Step(double realSeconds) {
     Preferences::Commit();
 }
 
+void Application::Handle(const WindowEvent& event) {
+    World& world = World::Current();
+    if (const auto* size = std::get_if<ResizeEvent>(&event)) {
+        Screen::Resize(size->width, size->height);
+    } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+        world.Broadcast(
+            [&](Component& component) { component.OnApplicationFocus(focus->focused); });
+    } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
+        if (std::exchange(paused, pause->paused) == pause->paused) return;
+        PerRun<Audio>().SetSuspended(paused);
+        world.Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
+        Preferences::Commit();
+    } else if (std::holds_alternative<QuitEvent>(event)) {
+        Quit();
+    }
+    Input::Post(event);
+}
+
 void Application::Run() {
+    Display& display = PerRun<Display>();
+    display.OpenWindow(Project::Current().settings["productName"].AsText());
+
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point last = Clock::now(); !IsQuitting();) {
+        for (const WindowEvent& event : display.TakeEvents()) Handle(event);
         const Clock::time_point now = Clock::now();
         Step(std::chrono::duration<double>(now - last).count());
         last = now;

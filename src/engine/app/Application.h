@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Launch.h"
+#include "engine/platform/WindowEvent.h"
 
 namespace kerbside {
 
@@ -17,8 +18,15 @@ public:
     /// Plays one frame that took `realSeconds`.
     void Step(double realSeconds);
 
-    /// Plays frames on the real clock until something quits.
+    /// Takes an event from the window, or from a test. Input counts from the next frame on.
+    void Handle(const WindowEvent& event);
+
+    /// Opens the window and plays frames on the real clock until something quits. Throws
+    /// std::runtime_error, with a text for the player, when there can be no window.
     void Run();
+
+private:
+    bool paused = false;  ///< The game is held still while its window is minimised.
 };
 
 }  // namespace kerbside

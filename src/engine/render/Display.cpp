@@ -44,12 +44,7 @@ void Display::OpenWindow(const std::string& title) {
 
 std::vector<WindowEvent> Display::TakeEvents() {
     if (!device || !device->onScreen) return {};
-
-    auto events = device->window.TakeEvents();
-    for (const WindowEvent& event : events) {
-        if (auto* size = std::get_if<ResizeEvent>(&event)) Screen::Resize(size->width, size->height);
-    }
-    return events;
+    return device->window.TakeEvents();
 }
 
 void Display::Present() {

@@ -26,7 +26,7 @@ public:
     /// Throws `std::runtime_error`, with a text for the player, when that is not possible.
     void OpenWindow(const std::string& title);
 
-    /// What happened in the window since the last call. `Screen` has taken any new size already.
+    /// What happened in the window since the last call.
     std::vector<WindowEvent> TakeEvents();
 
     /// Draws the frame, shows it and waits for the display.

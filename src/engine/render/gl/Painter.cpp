@@ -14,7 +14,8 @@ constexpr int samples = 4;
 
 bool IsSoftwareRasteriser() {
     const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "swiftshader");
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe") ||
+           Contains(name, "swiftshader");
 }
 
 Surface& Fit(std::optional<Surface>& surface, PixelSize size, int sampleCount) {
@@ -32,7 +33,7 @@ void Clear(GLbitfield buffers, Colour colour) {
 Painter::Painter()
     : software(IsSoftwareRasteriser()),
       textures(!software),
-      scenePainter(textures, cost),
+      scenePainter(textures, cost, software),
       overlayPainter(textures, cost) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);

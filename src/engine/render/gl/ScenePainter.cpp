@@ -79,8 +79,11 @@ ShadowMap::ShadowMap(int side, bool soft) : side(side), soft(soft) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ScenePainter::ScenePainter(TextureStore& textures, FrameCost& cost)
-    : textures(textures), cost(cost), shadowProgram(shaders::shadow) {
+ScenePainter::ScenePainter(TextureStore& textures, FrameCost& cost, bool software)
+    : textures(textures),
+      cost(cost),
+      shadowProgram(shaders::shadow),
+      indicesBetweenFlushes(software ? 3 * 3000 : std::numeric_limits<std::uint32_t>::max()) {
     SetUp(streamed);
     SetUp(kept);
     glBufferData(GL_ARRAY_BUFFER, DrawList::keptCapacity * sizeof(DrawVertex), nullptr,
@@ -101,7 +104,8 @@ void ScenePainter::SetUp(const Vertices& vertices) const {
     SetAttribute<DrawVertex>(3, 2, GL_FLOAT, offsetof(DrawVertex, uv));
 }
 
-void ScenePainter::Prepare(const DrawList& list, const Lighting& lighting, const ShadowMap& shadows) {
+void ScenePainter::Prepare(const DrawList& list, const Lighting& lighting,
+                           const ShadowMap& shadows) {
     const auto bytes = [](const auto& items) { return std::span(items).size_bytes(); };
     glBindVertexArray(streamed.layout);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(list.indices), list.indices.data(), GL_STREAM_DRAW);
@@ -119,6 +123,7 @@ void ScenePainter::Prepare(const DrawList& list, const Lighting& lighting, const
     }
 
     if (!lighting.shadowView) return;
+    indicesUntilFlush = indicesBetweenFlushes;
     BindToUnit(shadowUnit, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, shadows.framebuffer);
     glViewport(0, 0, shadows.side, shadows.side);
@@ -138,6 +143,7 @@ void ScenePainter::Paint(const DrawList& list, const Lighting& lighting, const S
     };
 
     programInUse = nullptr;
+    indicesUntilFlush = indicesBetweenFlushes;
     BindToUnit(shadowUnit, shadows.depth);
     BindToUnit(poolUnit, pools);
     glEnable(GL_DEPTH_TEST);
@@ -160,7 +166,8 @@ void ScenePainter::Paint(const DrawList& list, const Lighting& lighting, const S
 void ScenePainter::Use(const Look& look, const View& camera, const Lighting& lighting,
                        const ShadowMap& shadows) {
     const std::string defines = DefinesFor(look, lighting, shadows);
-    const Program& program = scenePrograms.try_emplace(defines, shaders::scene, defines).first->second;
+    const Program& program =
+        scenePrograms.try_emplace(defines, shaders::scene, defines).first->second;
     if (std::exchange(programInUse, &program) != &program) {
         program.Use();
         program.Set("uViewProjection", camera.viewProjection);
@@ -176,9 +183,19 @@ void ScenePainter::Use(const Look& look, const View& camera, const Lighting& lig
 
 void ScenePainter::Draw(const DrawList::Call& call) {
     glBindVertexArray(call.kept ? kept.layout : streamed.layout);
-    glDrawElements(GL_TRIANGLES, call.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
-    cost.AddCall(call.indexCount);
+    for (std::uint32_t done = 0; done < call.indexCount;) {
+        const std::uint32_t count = std::min(call.indexCount - done, indicesUntilFlush);
+        glDrawElements(
+            GL_TRIANGLES, count, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>((call.firstIndex + done) * sizeof(std::uint32_t)));
+        cost.AddCall(count);
+        done += count;
+        indicesUntilFlush -= count;
+        if (indicesUntilFlush == 0) {
+            glFlush();
+            indicesUntilFlush = indicesBetweenFlushes;
+        }
+    }
 }
 
 }  // namespace kerbside

@@ -24,7 +24,7 @@ public:
 /// Hands a finished `DrawList` to the graphics card.
 class ScenePainter {
 public:
-    ScenePainter(TextureStore& textures, FrameCost& cost);
+    ScenePainter(TextureStore& textures, FrameCost& cost, bool software);
 
     /// Stores the list's vertices and the lamp pools, and draws the shadows. Leaves another
     /// framebuffer bound.
@@ -40,7 +40,8 @@ private:
     };
 
     void SetUp(const Vertices& vertices) const;
-    void Use(const Look& look, const View& camera, const Lighting& lighting, const ShadowMap& shadows);
+    void Use(const Look& look, const View& camera, const Lighting& lighting,
+             const ShadowMap& shadows);
     void Draw(const DrawList::Call& call);
 
     TextureStore& textures;
@@ -48,6 +49,11 @@ private:
     Program shadowProgram;
     std::map<std::string, Program> scenePrograms;  ///< By their defines.
     const Program* programInUse = nullptr;
+
+    /// A software rasteriser sorts triangles on one thread and fills them on the others, but starts
+    /// filling only when it is flushed.
+    const std::uint32_t indicesBetweenFlushes;
+    std::uint32_t indicesUntilFlush = 0;
 
     GlBuffer indices;
     Vertices kept;

@@ -60,7 +60,8 @@ void main() {
     vShadow = (uShadowMatrix * vec4(aPosition + normal * uShadowOffset, 1.0)).xyz;
 #endif
 #ifdef LAMPS
-    vAlbedo = albedo * (0.8 + 0.2 * normal.y);
+    // A share of grey lets a lamp show its own colour on dark asphalt and on grass.
+    vAlbedo = (albedo * 0.75 + 0.14 * (1.0 - glow)) * (0.8 + 0.2 * normal.y);
     vPosition = aPosition;
 #endif
 #ifdef SPOTS

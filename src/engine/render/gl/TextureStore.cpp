@@ -8,7 +8,7 @@ namespace {
 constexpr int atlasSide = 2048;
 constexpr int atlasLevels = 3;
 constexpr int atlasMargin = 1 << (atlasLevels - 1);  // One pixel at the smallest size.
-constexpr int largestPacked = 320;
+constexpr int largestPacked = 400;
 constexpr int framesBetweenClearings = 600;
 
 Pixel Premultiplied(Pixel pixel) {
