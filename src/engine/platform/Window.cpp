@@ -14,10 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 
-constexpr auto heldFrameTime = 16'667us;
-constexpr auto fastestRefresh = 2ms;
-constexpr int hastyFramesTolerated = 30;
-
 /// The software rasteriser frees its working memory after every frame. Handing that back to the
 /// system each time would double the frame time.
 void KeepFreedMemory() {
@@ -150,16 +146,18 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::Present() {
-    const auto beforeSwap = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(window);
-    const auto now = std::chrono::steady_clock::now();
-
-    // Some drivers promise to wait for the display and then do not.
-    hastyFrames = now - beforeSwap < fastestRefresh ? hastyFrames + 1 : 0;
-    const bool waitedForDisplay = synchronised && hastyFrames < hastyFramesTolerated;
-
-    lastFrame = waitedForDisplay ? now : std::max(now, lastFrame + heldFrameTime);
+    lastFrame = std::max(std::chrono::steady_clock::now(), lastFrame + ShortestFrame());
     std::this_thread::sleep_until(lastFrame);
+}
+
+std::chrono::microseconds Window::ShortestFrame() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    if (!synchronised || mode.refresh_rate <= 0) return 1'000'000us / 60;
+
+    // A little under one refresh: it holds back only a driver that promised to wait and does not.
+    return 950'000us / mode.refresh_rate;
 }
 
 void Window::AllowSleep(bool allowed) {

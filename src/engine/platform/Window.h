@@ -46,14 +46,14 @@ private:
     std::optional<WindowEvent> Translate(const SDL_Event& event);
     PointerEvent TranslateFinger(const SDL_Event& event, PointerEvent::Phase phase);
     Vec2 ToPixels(int x, int y) const;
+    std::chrono::microseconds ShortestFrame() const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     ResizeEvent size;
     std::vector<std::optional<std::int64_t>> fingers;  ///< The system's id for each pointer.
 
-    bool synchronised = false;  ///< Whether the driver is trusted to wait for the display.
-    int hastyFrames = 0;
+    bool synchronised = false;  ///< Whether the driver has agreed to wait for the display.
     std::chrono::steady_clock::time_point lastFrame;
 };
 

@@ -1,0 +1,74 @@
+#include "engine/image/ImageCodec.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/PictureTest.h"
+#include "engine/render/Sprite.h"
+
+namespace kerbside {
+namespace {
+
+class OverlayTest : public PictureTest {
+protected:
+    static Bitmap Draw(std::function<void(Overlay&)> draw) {
+        PerRun<Display>().drawInterface = std::move(draw);
+        Bitmap picture = Capture();
+        PerRun<Display>().drawInterface = {};
+        return picture;
+    }
+
+    Asset<Texture> BakedTexture(const std::string& name, Pixel bottom, Pixel top) {
+        Bitmap picture(16, 16, top);
+        picture.Paste(Bitmap(16, 8, bottom), 0, 0);
+        WriteAsset("art/" + name + ".png", EncodePng(picture));
+        return Resources::Load<Sprite>(name)->texture;
+    }
+
+    const Asset<Texture> live = std::make_shared<Texture>(Bitmap(8, 8, green));
+};
+
+TEST_F(OverlayTest, SpritesShareADrawCallAndStayUprightAndApart) {
+    const auto first = BakedTexture("First", red, green);
+    const auto second = BakedTexture("Second", blue, white);
+    const Bitmap picture = Draw([&](Overlay& overlay) {
+        overlay.AddRect({first}, {{0, 0}, {40, 100}}, {});
+        overlay.AddRect({second}, {{40, 0}, {80, 100}}, {});
+        overlay.AddRect({}, {{80, 0}, {100, 100}}, colours::red.WithAlpha(0.5f));
+    });
+
+    EXPECT_EQ(picture.At(39, 0), red);
+    EXPECT_EQ(picture.At(39, 99), green);
+    EXPECT_EQ(picture.At(40, 0), blue);
+    EXPECT_NEAR(picture.At(90, 50).r, 128, 1);
+    EXPECT_EQ(Cost().drawCalls, 1);
+}
+
+TEST_F(OverlayTest, MergingNeverChangesWhatLiesOnTop) {
+    const Bitmap picture = Draw([&](Overlay& overlay) {
+        for (const float x : {0, 25, 50, 75}) {
+            overlay.AddRect({}, {{x, 0}, {x + 25, 100}}, colours::red);
+            overlay.AddRect({live}, {{x, 0}, {x + 25, 60}}, {});
+            overlay.AddRect({}, {{x, 0}, {x + 25, 30}}, colours::white);
+        }
+    });
+
+    EXPECT_EQ(picture.At(60, 80), red);
+    EXPECT_EQ(picture.At(60, 45), green);
+    EXPECT_EQ(picture.At(60, 15), white);
+    EXPECT_LT(Cost().drawCalls, 12);
+}
+
+TEST_F(OverlayTest, AChangedTextureShowsWithinItsClip) {
+    const auto draw = [&](Overlay& overlay) {
+        overlay.AddRect({.texture = live, .clip = Rect{{0, 0}, {50, 100}}}, {{0, 0}, {100, 100}},
+                        {});
+    };
+    EXPECT_EQ(Draw(draw).At(49, 90), green);
+
+    live->Paste(Bitmap(8, 4, blue), 0, 4);
+    const Bitmap picture = Draw(draw);
+    EXPECT_EQ(picture.At(49, 90), blue);
+    EXPECT_EQ(picture.At(49, 10), green);
+    EXPECT_EQ(picture.At(50, 90), black);
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -1,0 +1,175 @@
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/PictureTest.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/Texture.h"
+
+namespace kerbside {
+namespace {
+
+/// A white square of one metre that faces -Z.
+Asset<Model> Card() {
+    SubMesh mesh{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        mesh.vertices.push_back({.position = {uv - 0.5f, 0}, .normal = -axis::forward, .uv = uv});
+    }
+    return std::make_shared<Model>(ModelData{.parts = {{.nearMeshes = {mesh}}}});
+}
+
+/// The camera stands at the origin and looks along +Z, where at 10 m a metre is five pixels.
+class SceneDrawing : public PictureTest {
+protected:
+    SceneDrawing() {
+        camera->fieldOfView = 90;
+        camera->backgroundColour = colours::black;
+        unlit->shader = Shader::Unlit;
+    }
+
+    Ref<MeshRenderer> AddCard(Vec3 position, Colour colour, float size = 2) {
+        const auto renderer = Make<MeshRenderer>();
+        renderer->SetModel(card);
+        renderer->material = unlit;
+        renderer->tint = colour;
+        renderer->GetTransform().SetParent(scenery->GetTransform());
+        renderer->GetTransform().SetPosition(position);
+        renderer->GetTransform().SetLocalScale(Vec3(size));
+        return renderer;
+    }
+
+    /// Lays out lit ground, and looks straight down at it from 10 m.
+    void LookDownAtGround() {
+        const auto ground = AddCard({}, colours::white, 40);
+        ground->material = nullptr;
+        ground->GetTransform().SetAngles({90, 0, 0});
+        camera->GetTransform().SetPose({0, 10, 0}, FromAngles({90, 0, 0}));
+    }
+
+    Pixel SeenAt(Vec3 point) const {
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        return Capture().At(onScreen.x, onScreen.y);
+    }
+
+    Ref<Camera> camera = Make<Camera>();
+    Ref<StaticBatch> scenery = Make<StaticBatch>();
+    Asset<Model> card = Card();
+    Asset<Material> unlit = std::make_shared<Material>();
+};
+
+TEST_F(SceneDrawing, ThingsAppearWhereTheCameraSaysAndOnlyFromTheFront) {
+    AddCard({6, 4, 10}, colours::red);
+    AddCard({12, 8, 20}, colours::green);
+    AddCard({-6, 0, 10}, colours::red)->GetTransform().SetAngles({0, 180, 0});
+    AddCard({0, -6, 10}, colours::green)->GetTransform().SetLocalScale({-2, 2, 2});
+
+    EXPECT_THAT(camera->WorldToScreen({6, 4, 10}), IsNear(Vec3(80, 70, 10), 0.01f));
+    EXPECT_EQ(SeenAt({6, 4, 10}), red);
+    EXPECT_EQ(SeenAt({-6, 0, 10}), black);
+    EXPECT_EQ(SeenAt({0, -6, 10}), green) << "a mirrored object keeps its front";
+}
+
+TEST_F(SceneDrawing, SceneryIsOneDrawCallAndCostsNothingOutOfSight) {
+    for (int i = 0; i < 50; ++i) {
+        AddCard({0, 0, 10 + i}, {i / 50.0f, 0, 0});
+        AddCard({0, 0, -10 - i}, colours::white);
+    }
+    Capture();
+    EXPECT_EQ(Cost().drawCalls, 1);
+    EXPECT_EQ(Cost().triangles, 100);
+}
+
+TEST_F(SceneDrawing, BatchedSceneryStillFollowsEveryChange) {
+    const auto first = AddCard({0, 0, -100}, colours::white);
+    const auto second = AddCard({5, 0, 10}, colours::white);
+    EXPECT_EQ(SeenAt({5, 0, 10}), white);
+
+    first->GetTransform().SetPosition({-5, 0, 10});
+    EXPECT_EQ(SeenAt({-5, 0, 10}), white);
+
+    unlit->colour = colours::green;
+    first->OwnMaterial()->colour = colours::red;
+    EXPECT_EQ(SeenAt({-5, 0, 10}), red);
+    EXPECT_EQ(SeenAt({5, 0, 10}), green);
+
+    second->GetObject().SetActive(false);
+    EXPECT_EQ(SeenAt({5, 0, 10}), black);
+
+    second->GetTransform().SetPosition({0, 5, 10});
+    second->GetObject().SetActive(true);
+    EXPECT_EQ(SeenAt({0, 5, 10}), green);
+}
+
+TEST_F(SceneDrawing, LayersAreCulledByMaskAndDistanceWhetherOrNotFramesAreDrawn) {
+    const auto thing = AddCard({0, 0, 10}, colours::red);
+    thing->GetObject().SetLayer(2);
+    EXPECT_TRUE(thing->IsVisible());
+
+    camera->layerCullDistances = {0, 0, 9};
+    EXPECT_FALSE(thing->IsVisible());
+    EXPECT_EQ(SeenAt({0, 0, 10}), black);
+
+    camera->layerCullDistances = {9, 9, 0};
+    EXPECT_EQ(SeenAt({0, 0, 10}), red);
+
+    camera->cullingMask = {1};
+    EXPECT_EQ(SeenAt({0, 0, 10}), black);
+}
+
+TEST_F(SceneDrawing, ASecondCameraDrawsIntoItsViewportOrItsTexture) {
+    const auto monitor = AddCard({0, 0, 10}, colours::white);
+    const auto second = Make<Camera>();
+    second->GetTransform().SetAngles({0, 180, 0});
+    second->backgroundColour = colours::green;
+    second->depth = 1;
+    second->viewport = {{0.8f, 0.8f}, {1, 1}};
+    EXPECT_EQ(Capture().At(90, 90), green);
+    EXPECT_EQ(Capture().At(50, 50), white);
+
+    second->depth = -1;
+    second->viewport = camera->viewport;
+    monitor->OwnMaterial()->texture = second->target = std::make_shared<RenderTexture>(8, 8);
+    EXPECT_EQ(Capture().At(90, 90), black);
+    EXPECT_EQ(Capture().At(50, 50), green);
+
+    EXPECT_EQ(PerRun<Display>().Capture({camera, second}, 30, 20).At(29, 19), green);
+}
+
+TEST_F(SceneDrawing, SomethingOutOfSightStillCastsItsShadow) {
+    LookDownAtGround();
+    AddCard({-15, 15, 0}, colours::white, 4)->GetTransform().SetAngles({90, 0, 0});
+    const auto sun = Make<Light>();
+    sun->kind = Light::Kind::Directional;
+    sun->GetTransform().SetAngles({45, 90, 0});
+
+    EXPECT_LT(SeenAt({0, 0, 0}).r, SeenAt({6, 0, 0}).r - 50);
+}
+
+TEST_F(SceneDrawing, StreetLampsWaitForTheDarkAndSpotsLightOnlyTheirCone) {
+    LookDownAtGround();
+    const auto atmosphere = Make<Atmosphere>();
+    atmosphere->ambient = colours::black;
+    Spawn("{position: [-6, 5, 0], components: {Light: {range: 4, nightOnly: true}}}");
+    Spawn("{position: [6, 3, 0], rotation: [90, 0, 0], components: {Light: {kind: Spot}}}");
+    EXPECT_EQ(SeenAt({-6, 0, 0}), black);
+
+    atmosphere->fogColour = colours::black;
+    EXPECT_GT(SeenAt({-6, 0, 0}).r, 120);
+    EXPECT_GT(SeenAt({6, 0, 0}).r, 120);
+    EXPECT_EQ(SeenAt({3, 0, 0}), black);
+}
+
+TEST_F(SceneDrawing, ParticlesLiveTheirTimeWithoutBeingDrawn) {
+    const auto emitter =
+        Spawn("{components: {ParticleEmitter: {burst: 5, rate: 20, duration: 0.52, lifetime: 1}}}")
+            ->GetComponent<ParticleEmitter>();
+    EXPECT_EQ(emitter->Count(), 5);
+    Run(0.9s);
+    EXPECT_EQ(emitter->Count(), 15);
+    Run(0.7s);
+    EXPECT_EQ(emitter->Count(), 0);
+}
+
+}  // namespace
+}  // namespace kerbside
