@@ -1,9 +1,18 @@
 #include "core/Register.h"
 
+#include "core/NotificationCenter.h"
+#include "core/TimeFreezer.h"
+#include "core/TimeManager.h"
+#include "core/data/Main.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace kerbside {
 
-void RegisterCore([[maybe_unused]] TypeRegistry& types) {}
+void RegisterCore(TypeRegistry& types) {
+    types.Add<Main>();
+    types.Add<NotificationCenter>();
+    types.Add<TimeFreezer>();
+    types.Add<TimeManager>();
+}
 
 }  // namespace kerbside

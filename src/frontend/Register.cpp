@@ -1,9 +1,12 @@
 #include "frontend/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "frontend/ModeInfo.h"
 
 namespace kerbside {
 
-void RegisterFrontend([[maybe_unused]] TypeRegistry& types) {}
+void RegisterFrontend(TypeRegistry& types) {
+    types.Add<ModeInfo>();
+}
 
 }  // namespace kerbside

@@ -1,9 +1,12 @@
 #include "services/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "services/hub/SDKComponent.h"
 
 namespace kerbside {
 
-void RegisterServices([[maybe_unused]] TypeRegistry& types) {}
+void RegisterServices(TypeRegistry& types) {
+    types.Add<SDKComponent>();
+}
 
 }  // namespace kerbside
