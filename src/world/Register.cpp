@@ -1,9 +1,12 @@
 #include "world/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/lighting/Register.h"
 
 namespace kerbside {
 
-void RegisterWorld([[maybe_unused]] TypeRegistry& types) {}
+void RegisterWorld(TypeRegistry& types) {
+    RegisterLighting(types);
+}
 
 }  // namespace kerbside

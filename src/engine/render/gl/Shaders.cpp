@@ -54,8 +54,11 @@ void main() {
 
     // The second factor tells the walls of a shaded corner apart.
     vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.1 * towardsSun);
-    vShade.rgb = albedo * ambient + aColour.rgb * glow;
-    vSun.rgb = albedo * uSunColour * sqrt(max(towardsSun, 0.0)) * smoothstep(0.0, 0.25, towardsSun);
+    // Walls catch sunlight thrown back by the ground, which keeps their shaded sides cheerful.
+    float thrownBack = 0.36 * (1.0 - abs(normal.y));
+    float direct = sqrt(max(towardsSun, 0.0)) * smoothstep(0.0, 0.25, towardsSun);
+    vShade.rgb = albedo * (ambient + uSunColour * thrownBack) + aColour.rgb * glow;
+    vSun.rgb = albedo * uSunColour * direct * (1.0 - thrownBack * 0.6);
 #ifdef SHADOWS
     vShadow = (uShadowMatrix * vec4(aPosition + normal * uShadowOffset, 1.0)).xyz;
 #endif
