@@ -53,6 +53,13 @@ bool OnSameObject(const Handlers& a, const Handlers& b) {
            &a.front()->GetObject() == &b.front()->GetObject();
 }
 
+bool AreMovesOfOnePointer(const WindowEvent& first, const WindowEvent& second) {
+    const auto* a = std::get_if<PointerEvent>(&first);
+    const auto* b = std::get_if<PointerEvent>(&second);
+    return a && b && a->phase == PointerEvent::Phase::Move && b->phase == a->phase &&
+           b->pointer == a->pointer;
+}
+
 }  // namespace
 
 PointerRouter::Hit PointerRouter::HitTest(Vec2 point) {
@@ -67,7 +74,11 @@ PointerRouter::Hit PointerRouter::HitTest(Vec2 point) {
 
 void PointerRouter::Update() {
     Canvas::FitAllToScreen();
-    for (const WindowEvent& event : Input::Events()) {
+    const std::span<const WindowEvent> events = Input::Events();
+    for (size_t i = 0; i < events.size(); ++i) {
+        const WindowEvent& event = events[i];
+        // A drag's steps should not depend on how often the mouse reports.
+        if (i + 1 < events.size() && AreMovesOfOnePointer(event, events[i + 1])) continue;
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             Route(*pointer);
         } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {

@@ -20,7 +20,8 @@ void RectTransform::Describe(TypeInfo<RectTransform>& type) {
                 rect.MarkMoved();
             });
     };
-    type.Base<Transform>();
+    type.Base<Transform>().Property("position", &RectTransform::WrittenPosition,
+                                    &RectTransform::ReadPosition);
     placing(
         "anchor", [](auto& rect) -> auto& { return rect.anchors; });
     placing(
@@ -130,6 +131,16 @@ Vec3 RectTransform::LayoutOffset() const {
     const Rect area = above ? above->LocalRect() : Rect{};
     const Vec2 anchorPoint = anchors.min + (anchors.max - anchors.min) * Pivot();
     return {area.min + area.Size() * anchorPoint + MarginShiftAtPivot(), 0};
+}
+
+Value RectTransform::WrittenPosition() const {
+    const Vec3 stored = StoredPosition();
+    return stored.z == 0 ? ToValue(Vec2(stored)) : ToValue(stored);
+}
+
+void RectTransform::ReadPosition(const Value& value) {
+    const bool hasDepth = value.IsList() && value.Items().size() == 3;
+    SetStoredPosition(hasDepth ? value.AsVec3() : Vec3(value.AsVec2(), 0));
 }
 
 Rect RectTransform::MarginShift() const {

@@ -58,6 +58,10 @@ protected:
     Vec3 LayoutOffset() const override;
 
 private:
+    // Content may leave out the depth.
+    Value WrittenPosition() const;
+    void ReadPosition(const Value& value);
+
     /// How far the margin moves the two anchors.
     Rect MarginShift() const;
     Vec2 MarginShiftAtPivot() const;
