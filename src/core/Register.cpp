@@ -4,6 +4,7 @@
 #include "core/TimeFreezer.h"
 #include "core/TimeManager.h"
 #include "core/data/Main.h"
+#include "core/sound/Register.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace kerbside {
@@ -13,6 +14,7 @@ void RegisterCore(TypeRegistry& types) {
     types.Add<NotificationCenter>();
     types.Add<TimeFreezer>();
     types.Add<TimeManager>();
+    RegisterSound(types);
 }
 
 }  // namespace kerbside

@@ -1,0 +1,23 @@
+#include "core/sound/SoundVolumeCheck.h"
+
+#include "core/sound/SoundSetting.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace kerbside {
+
+void SoundVolumeCheck::Describe(TypeInfo<SoundVolumeCheck>& type) {
+    type.Field("targetAudioSource", &SoundVolumeCheck::targetAudioSource)
+        .Method("CheckAudioSoundVolume", &SoundVolumeCheck::CheckAudioSoundVolume);
+}
+
+void SoundVolumeCheck::CheckAudioSoundVolume() {
+    if (!targetAudioSource) targetAudioSource = GetComponent<AudioSource>();
+    if (targetAudioSource) SoundSetting::AdditionSoundAudio(targetAudioSource, false);
+}
+
+void SoundVolumeCheck::OnStart() {
+    CheckAudioSoundVolume();
+}
+
+}  // namespace kerbside

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kerbside {
+
+class AudioSource;
+
+/// Has a source muted and paused while sound effects are switched off.
+class SoundVolumeCheck : public Component {
+public:
+    Ref<AudioSource> targetAudioSource;  ///< When empty, the one on this object.
+
+    static void Describe(TypeInfo<SoundVolumeCheck>& type);
+
+    void CheckAudioSoundVolume();
+
+    void OnStart() override;
+};
+
+}  // namespace kerbside
