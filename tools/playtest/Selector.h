@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/MemberName.h"
+
+namespace kerbside::playtest {
+
+/// A member of some component, as the tools name it: "Component.member", with "Object:" in front
+/// to look only at objects of that name.
+struct Selector {
+    explicit Selector(const std::string& text);
+
+    /// The first in the running game, active ones first; none when there is none.
+    Ref<SceneMember> FindInWorld() const;
+    Ref<SceneMember> FindBelow(SceneObject& root, Inactive inactive = Inactive::Include) const;
+
+    std::string objectName;
+    MemberName name;
+};
+
+}  // namespace kerbside::playtest
