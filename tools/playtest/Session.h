@@ -27,6 +27,8 @@ public:
     /// Plays one frame. A fault throws a Failure. Once the game has quit, only time passes.
     void Step();
     void Wait(double seconds);
+    /// As if it had come from the window.
+    void Send(const WindowEvent& event) { application->Handle(event); }
     /// Returns whether the condition came to hold in time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
     void ThrowIfFaulted();

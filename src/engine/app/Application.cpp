@@ -101,6 +101,8 @@ void Application::Handle(const WindowEvent& event) {
 void Application::Run() {
     Display& display = PerRun<Display>();
     display.OpenWindow(Project::Current().settings["productName"].AsText());
+    for (const WindowEvent& event : display.TakeEvents()) Handle(event);
+    LoadFirstScene();
 
     using Clock = std::chrono::steady_clock;
     for (Clock::time_point last = Clock::now(); !IsQuitting();) {

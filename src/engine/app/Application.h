@@ -21,8 +21,8 @@ public:
     /// Takes an event from the window, or from a test. Input counts from the next frame on.
     void Handle(const WindowEvent& event);
 
-    /// Opens the window and plays frames on the real clock until something quits. Throws
-    /// std::runtime_error, with a text for the player, when there can be no window.
+    /// Opens the window and plays from the first scene, on the real clock, until something quits.
+    /// Throws std::runtime_error, with a text for the player, when there can be no window.
     void Run();
 
 private:

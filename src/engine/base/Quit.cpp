@@ -1,5 +1,8 @@
 #include "engine/base/Quit.h"
 
+#include <utility>
+
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 
 namespace kerbside {

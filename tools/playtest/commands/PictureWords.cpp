@@ -1,7 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/render/Display.h"
-#include "engine/render/Screen.h"
 #include "playtest/Language.h"
 
 namespace kerbside::playtest {
@@ -24,7 +24,7 @@ void Resize(Session& session, Line& line) {
     const int width = session.launch.screenWidth = line.TakeValue().AsInt();
     const int height = session.launch.screenHeight = line.TakeValue().AsInt();
     if (width < 1 || height < 1) throw Failure("the screen needs a size");
-    Screen::Resize(width, height);
+    session.Send(ResizeEvent{width, height});
     session.Step();
 }
 
