@@ -1,9 +1,12 @@
 #include "ui/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "ui/RegisterGeneric.h"
 
 namespace kerbside {
 
-void RegisterUi([[maybe_unused]] TypeRegistry& types) {}
+void RegisterUi(TypeRegistry& types) {
+    RegisterGenericUi(types);
+}
 
 }  // namespace kerbside
