@@ -1,12 +1,21 @@
 #include "world/Register.h"
 
-#include "engine/scene/TypeRegistry.h"
 #include "world/lighting/Register.h"
+#include "world/placement/Register.h"
+#include "world/props/Register.h"
+#include "world/roads/Register.h"
+#include "world/scenery/Register.h"
+#include "world/traffic/Register.h"
 
 namespace kerbside {
 
 void RegisterWorld(TypeRegistry& types) {
     RegisterLighting(types);
+    RegisterPlacement(types);
+    RegisterProps(types);
+    RegisterRoads(types);
+    RegisterScenery(types);
+    RegisterTraffic(types);
 }
 
 }  // namespace kerbside

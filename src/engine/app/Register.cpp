@@ -4,6 +4,7 @@
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/scene/Actions.h"
+#include "engine/spline/Register.h"
 #include "engine/ui/Register.h"
 
 namespace kerbside {
@@ -11,6 +12,7 @@ namespace kerbside {
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Actions>();
     RegisterPhysics(types);
+    RegisterSplines(types);
     RegisterAudio(types);
     RegisterRender(types);
     RegisterUiToolkit(types);

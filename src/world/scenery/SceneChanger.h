@@ -25,7 +25,7 @@ public:
     Asset<Material> ground;
     Asset<Material> bottom;
 
-    const GDESceneDataData* data = nullptr;
+    std::shared_ptr<GDESceneDataData> data;
     int targetIndex = 0;  ///< The skin that this one applies.
 
     static void Describe(TypeInfo<SceneChanger>& type);

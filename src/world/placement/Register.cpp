@@ -1,0 +1,12 @@
+#include "world/placement/Register.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "world/placement/SetGroundPosition.h"
+
+namespace kerbside {
+
+void RegisterPlacement(TypeRegistry& types) {
+    types.Add<SetGroundPosition>();
+}
+
+}  // namespace kerbside

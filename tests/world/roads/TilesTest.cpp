@@ -1,0 +1,82 @@
+#include <fmt/format.h>
+
+#include "core/data/GDEUserDataData.h"
+#include "core/data/Main.h"
+#include "engine/base/Strings.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/GameTest.h"
+#include "world/roads/Map.h"
+#include "world/roads/RoadMapCreator.h"
+#include "world/roads/RoadMapLoader.h"
+
+namespace kerbside {
+namespace {
+
+/// Every tile, driven in both directions, in one of the four environments.
+class Tiles : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        const std::vector<std::string> environments{"Town", "Farmland", "Canyon", "Alpine"};
+        const auto number = std::ranges::find(environments, GetParam()) - environments.begin() + 1;
+        Main::Sington()->GetUserData()->nowScene = fmt::format("scene{}", number);
+        Instantiate(Template("Scenery/Environment"));
+
+        std::vector<std::string> route;
+        for (const Template& tile : Template("Roads/Road").Get<RoadMapLoader>()->maps) {
+            const bool turns = tile.Get<Map>()->is90;
+            const std::string name = RoadMapLoader::NameOf(tile);
+            route.push_back(name + (turns ? " left stop" : " stop"));
+            route.push_back(name + (turns ? " right stop" : " reversed stop"));
+        }
+        road = Spawn(fmt::format(
+                         "template: Roads/Road\ncomponents:\n  RoadMapCreator:\n    route: [{}]",
+                         Join(route, ", ")))
+                   ->GetComponent<RoadMapCreator>();
+        Run(0.3s);
+    }
+
+    Ref<RoadMapCreator> road;
+};
+
+TEST_P(Tiles, TheLaneIsSolidAndClearAndThereIsNoWayOffTheRoadButThroughItsBounds) {
+    Physics& physics = PerRun<Physics>();
+    const Polyline lane = road->Lane();
+    for (float along = 0.5f; along < lane.Length() - 1; along += 1) {
+        const Vec3 point = lane.PointAt(along);
+        SCOPED_TRACE(testing::PrintToString(point));
+        const auto ground =
+            physics.CastRay(point + axis::up, -axis::up, 2, LayerMask::Of({"Ground"}));
+        ASSERT_TRUE(ground);
+        ASSERT_NEAR(ground->point.y, point.y, 0.08);
+
+        const Vec3 eye = point + axis::up;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 outward = lane.RightAt(along) * side;
+            ASSERT_FALSE(physics.CastRay(eye, outward, 2.5f, LayerMask::Of({"Building"})));
+            const auto hits = physics.CastRayAll(eye, outward, 130, LayerMask::Of({"Sensor"}));
+            ASSERT_TRUE(std::ranges::any_of(hits, [](const RayHit& hit) {
+                return hit.collider->Name().starts_with("OutOfBounds");
+            }));
+        }
+    }
+}
+
+TEST_P(Tiles, OnlyTheChosenEnvironmentIsPlanted) {
+    for (const Ref<Map>& tile : road->loadmap) {
+        int planted = 0;
+        for (const auto& mesh : tile->GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+            if (!mesh->GetObject().TemplateName().starts_with("Scenery/")) continue;
+            EXPECT_THAT(mesh->GetModel()->Name(), testing::StartsWith("Scenery/" + GetParam()));
+            ++planted;
+        }
+        EXPECT_GT(planted, 40) << tile->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tiles, testing::Values("Town", "Farmland", "Canyon", "Alpine"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace kerbside
