@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Yaml.h"
 #include "engine/scene/Copier.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/TypeRegistry.h"
@@ -33,12 +34,7 @@ TemplateStore::Entry ObjectLoader::LoadTemplate(const Value& document, const std
     root.templateName = name;
     if (!document.Find("name")) root.name = name.substr(name.rfind('/') + 1);
 
-    for (const Value declared = document.Get("parameters");
-         const auto& [key, targets] : declared.Entries()) {
-        for (const Value& target : targets.IsList() ? targets.Items() : std::vector{targets}) {
-            loader.DeclareParameter(key, target, root);
-        }
-    }
+    loader.DeclareParameters(document, root);
     return {loader.Finish().front(), std::move(loader.parameters)};
 }
 
@@ -116,6 +112,8 @@ void ObjectLoader::ApplyKey(const std::string& key, const Value& value, SceneObj
         for (const Value& child : value.Items()) Build(child, &object);
     } else if (key == "overrides") {
         for (const auto& [path, node] : value.Entries()) ApplyOverride(path, node, object);
+    } else if (key == "mixin") {
+        ApplyMixin(value, object);
     } else if (key == "with") {
         for (const auto& [name, argument] : value.Entries()) ApplyArgument(name, argument, object);
     } else if (const auto* shorthand = TypeRegistry::Global().FindShorthand(key)) {
@@ -142,6 +140,16 @@ void ObjectLoader::ApplyOverride(const std::string& path, const Value& node, Sce
     }
 }
 
+void ObjectLoader::ApplyMixin(const Value& name, SceneObject& object) {
+    // Loading it by itself first finds a missing file, and one that holds itself.
+    PerRun<TemplateStore>().Require(name);
+    const Value& document = mixins.emplace_back(yaml::Load(*TemplateStore::FileOf(name.AsText())));
+    for (const auto& [key, value] : document.Entries()) {
+        if (key != "template" && key != "parameters") ApplyKey(key, value, object);
+    }
+    DeclareParameters(document, object);
+}
+
 void ObjectLoader::ApplyArgument(const std::string& name, const Value& value, SceneObject& object) {
     const size_t before = assignments.size();
     for (const Parameter& parameter : parameters) {
@@ -151,6 +159,15 @@ void ObjectLoader::ApplyArgument(const std::string& name, const Value& value, Sc
     }
     if (assignments.size() == before) {
         value.Fail(fmt::format("'{}' has no parameter '{}'", object.templateName, name));
+    }
+}
+
+void ObjectLoader::DeclareParameters(const Value& document, SceneObject& root) {
+    for (const Value declared = document.Get("parameters");
+         const auto& [key, targets] : declared.Entries()) {
+        for (const Value& target : targets.IsList() ? targets.Items() : std::vector{targets}) {
+            DeclareParameter(key, target, root);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "engine/content/FileScope.h"
@@ -31,9 +32,11 @@ private:
     SceneObject& CopyTemplate(const Value& name);
     void ApplyKey(const std::string& key, const Value& value, SceneObject& object);
     void ApplyOverride(const std::string& path, const Value& node, SceneObject& object);
+    void ApplyMixin(const Value& name, SceneObject& object);
     void ApplyArgument(const std::string& name, const Value& value, SceneObject& object);
     void Assign(Component& component, const std::string& field, const Value& value);
     void AssignAll(Component& component, const Value& fields);
+    void DeclareParameters(const Value& document, SceneObject& root);
     void DeclareParameter(const std::string& name, const Value& target, SceneObject& root);
     static Component& FindOrAdd(const ComponentName& name, SceneObject& object,
                                 const Value& source);
@@ -42,6 +45,7 @@ private:
     FileObjects file;
     std::vector<Assignment> assignments;
     std::vector<Parameter> parameters;
+    std::list<Value> mixins;  ///< Their documents, which assignments point into.
 };
 
 }  // namespace kerbside

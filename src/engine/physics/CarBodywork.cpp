@@ -18,6 +18,8 @@ constexpr float hardestJolt = 10;  ///< m/s²; a crash sways the shell no furthe
 
 void CarBodywork::Describe(TypeInfo<CarBodywork>& type) {
     type.Field("shell", &CarBodywork::shell)
+        .Field("seat", &CarBodywork::seat)
+        .Field("eye", &CarBodywork::eye)
         .Field("lean", &CarBodywork::lean)
         .Field("dip", &CarBodywork::dip);
 }
@@ -31,6 +33,7 @@ void CarBodywork::OnFrame() {
         wheel->GetTransform().SetPose(wheel->HubPosition(), wheel->HubRotation());
     }
     if (shell) Sway();
+    if (seat) seat->SetPosition(eye->Position());
 }
 
 void CarBodywork::Sway() {

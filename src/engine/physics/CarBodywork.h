@@ -11,8 +11,11 @@ class Car;
 class CarBodywork : public Component {
 public:
     Ref<Transform> shell;  ///< What leans.
-    float lean = 0.5f;     ///< Degrees for each m/s² sideways.
-    float dip = 0.008f;    ///< Metres at the front axle for each m/s² of braking.
+    /// A camera's seat outside the shell, which is kept at the driver's eye inside it.
+    Ref<Transform> seat;
+    Ref<Transform> eye;
+    float lean = 0.5f;   ///< Degrees for each m/s² sideways.
+    float dip = 0.008f;  ///< Metres at the front axle for each m/s² of braking.
 
     static void Describe(TypeInfo<CarBodywork>& type);
 

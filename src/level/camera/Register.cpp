@@ -4,6 +4,7 @@
 #include "level/camera/CameraCullByDistanceWithLayer.h"
 #include "level/camera/CameraRoatatte.h"
 #include "level/camera/CameraRotation.h"
+#include "level/camera/CameraTouchCtrl.h"
 #include "level/camera/OPCamera.h"
 #include "level/camera/SmoothFollow.h"
 
@@ -13,6 +14,7 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<CameraCullByDistanceWithLayer>();
     types.Add<CameraRoatatte>();
     types.Add<CameraRotation>();
+    types.Add<CameraTouchCtrl>();
     types.Add<OPCamera>();
     types.Add<SmoothFollow>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +38,7 @@ public:
 
 private:
     /// None when there is no such record, or it is not to be followed.
-    std::optional<GDECarData> Record() const;
+    std::shared_ptr<GDECarData> Record() const;
 };
 
 }  // namespace kerbside

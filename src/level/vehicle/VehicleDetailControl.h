@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "core/NotificationCenter.h"
-#include "core/data/GDEUserDataData.h"
 #include "engine/scene/SceneObject.h"
 
 namespace kerbside {
@@ -13,6 +12,7 @@ class AudioSource;
 class Button;
 class Car;
 class FrameImageAnimation;
+class GDEUserDataData;
 class ImageSlot;
 class Light;
 class MeshRenderer;
@@ -79,7 +79,7 @@ private:
     void SetTicking(bool ticking);
 
     Ref<Car> userCar;
-    std::optional<GDEUserDataData> userData;
+    std::shared_ptr<GDEUserDataData> userData;
     float oldSteerAngle = 0;
     bool isHornButtonDown = false;
     int nowCarIndex = -1;

@@ -1,0 +1,102 @@
+#include "core/NotificationCenter.h"
+#include "engine/input/VirtualInput.h"
+#include "level/camera/CameraTouchCtrl.h"
+#include "level/camera/OPCamera.h"
+#include "level/camera/SmoothFollow.h"
+#include "support/GameTest.h"
+
+namespace kerbside {
+namespace {
+
+class FollowCamera : public GameTest {
+protected:
+    FollowCamera() {
+        rig = Spawn(R"(
+            components:
+              SmoothFollow:
+                cameraList:
+                  - {name: Chase, rotationDamping: 3, isDetectWall: true, cullLayer: Building}
+                  - {name: Side, angleOffset: 90, distanceScale: 2}
+                  - {name: Cab, isFirstPerson: true}
+            children: [{name: AnchorPoint, children: [{name: Camera}]}])")
+                  ->GetComponent<SmoothFollow>();
+        vehicle = Spawn(R"(
+            name: car7(Clone)
+            children: [{name: CameraTarget, children: [{name: FirstPersonCameraTarget}]}])");
+        rig->target = vehicle->GetTransform().Find("CameraTarget");
+        CutTo("Chase");
+    }
+
+    void CutTo(const std::string& preset) {
+        rig->ChangeCameraByName(preset);
+        rig->UpdateCamera(true);
+    }
+
+    Vec3 Viewpoint() const { return rig->cameraTransform->Position(); }
+
+    Ref<SmoothFollow> rig;
+    Ref<SceneObject> vehicle;
+};
+
+TEST_F(FollowCamera, PresetsPlaceItAndAnUnknownOneChangesNothing) {
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(0, 5, -10), 0.001f));
+    CutTo("Cab");
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(0.35f, 0.2f, -0.56f), 0.001f));
+    rig->SearchAnchorPosition();
+    CutTo("Side");
+    CutTo("Drone");
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(-20, 10, 0), 0.001f));
+    EXPECT_TRUE(Logged("没有这个名字的摄像头."));
+}
+
+TEST_F(FollowCamera, SwingsRoundTheShortWayAfterItsTarget) {
+    vehicle->GetTransform().SetAngles({0, -90, 0});
+    Run(0.2s);
+    EXPECT_NEAR(rig->GetTransform().Angles().y, 318, 3);
+    Run(3s);
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(10, 5, 0), 0.01f));
+}
+
+TEST_F(FollowCamera, ComesInFrontOfAWallAndGoesBack) {
+    const auto wall =
+        Spawn("{layer: Building, position: [0, 0, -5], components: {Collider: {size: [9, 9, 2]}}}");
+    Run(1s);
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(0, 2, -4), 0.01f));
+    wall->SetActive(false);
+    Run(1s);
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(0, 5, -10), 0.01f));
+}
+
+TEST_F(FollowCamera, AFadedChangeWaitsForTheBlack) {
+    rig->ChangeCameraByNameWithFade("Side", 1, 0);
+    Run(0.3s);
+    EXPECT_EQ(rig->cameraName, "Chase");
+    EXPECT_TRUE(RunUntil([&] { return rig->cameraName == "Side"; }, 2s));
+}
+
+using Pivots = GameTest;
+
+TEST_F(Pivots, TheOpeningCameraMakesHalfATurn) {
+    const auto camera = Make<OPCamera>();
+    camera->needRotate = true;
+    Run(3s);
+    EXPECT_NEAR(camera->GetTransform().Angles().y, 180, 2.1f);
+}
+
+TEST_F(Pivots, TheGarageCameraKeepsItsPitchInBoundsAndResetsByLessThanATurn) {
+    const auto pivot = Make<CameraTouchCtrl>();
+    VirtualInput& stick = VirtualInput::Of(Registry::Joystick);
+    stick.SetAxis("TX", -500);
+    stick.SetAxis("TY", -500);
+    Run(4s);
+    EXPECT_NEAR(pivot->nowAngle.x, 70, 0.01f);
+    ASSERT_LT(pivot->nowAngle.y, -900);
+
+    const float shown = pivot->nowAngle.y;
+    NotificationCenter::DefaultCenter()->PostNotification(pivot, "ResetCamera");
+    EXPECT_NEAR(pivot->nowAngle.y, shown + 720, 0.01f);
+    EXPECT_EQ(pivot->angle, Vec3());
+}
+
+}  // namespace
+}  // namespace kerbside
