@@ -1,9 +1,14 @@
 #include "promotion/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "promotion/list/PromotMoreGamesList.h"
+#include "promotion/manager/PromotSystemManagers.h"
 
 namespace kerbside {
 
-void RegisterPromotion([[maybe_unused]] TypeRegistry& types) {}
+void RegisterPromotion(TypeRegistry& types) {
+    types.Add<PromotMoreGamesList>();
+    types.Add<PromotSystemManagers>();
+}
 
 }  // namespace kerbside

@@ -1,12 +1,18 @@
 #include "services/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "services/ads/RewardWatchAdButton.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "services/hub/SDKComponent.h"
+#include "services/hub/SDKManager.h"
 
 namespace kerbside {
 
 void RegisterServices(TypeRegistry& types) {
     types.Add<SDKComponent>();
+    types.Add<AnalyticsEvent>();
+    types.Add<RewardWatchAdButton>();
+    types.Add<SDKManager>();
 }
 
 }  // namespace kerbside

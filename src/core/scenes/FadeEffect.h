@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/base/PerRun.h"
@@ -31,7 +30,8 @@ public:
 private:
     /// None when a fade is under way.
     static Ref<FadeEffect> Begin(float ftime, float keeptime);
-    void ActInTheDark();
+    Task Fade();
+    Task FadeTo(float alpha);
 
     float ftime = 0;
     float keeptime = 0;

@@ -62,6 +62,11 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
     SetStoredPosition({value - MarginShiftAtPivot(), StoredPosition().z});
 }
 
+void RectTransform::SetAnchoredPosition3D(Vec3 value) {
+    SetAnchoredPosition(Vec2(value));
+    SetStoredPosition({Vec2(StoredPosition()), value.z});
+}
+
 void RectTransform::SetSizeDelta(Vec2 value) {
     if (value == SizeDelta()) return;
     size = value - MarginShift().Size();

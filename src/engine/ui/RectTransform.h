@@ -30,6 +30,10 @@ public:
     void SetAnchoredPosition(Vec2 value);
     void SetSizeDelta(Vec2 value);
 
+    /// With the local depth as the third number.
+    Vec3 AnchoredPosition3D() const { return {AnchoredPosition(), StoredPosition().z}; }
+    void SetAnchoredPosition3D(Vec3 value);
+
     /// From each anchor to the matching corner.
     Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
     Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }

@@ -31,6 +31,9 @@ protected:
         : moveUpDistance(moveUpDistance), moveUpTimePecent(moveUpTimePecent) {}
 
     virtual void OnFlight(const FinalPosition& /*anchor*/) {}
+
+private:
+    static void FadeAway(Ref<Transform> copy, float seconds);
 };
 
 /// The plain flight, with a lower and quicker rise.

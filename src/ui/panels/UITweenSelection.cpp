@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "ui/panels/UITween.h"
+
+namespace kerbside::Zolvi::Widget {
+
+UITween::Selection::Selection(const std::string& tweenId) : Selection(std::vector{tweenId}) {}
+
+UITween::Selection::Selection(const std::vector<std::string>& tweenIds) {
+    for (const std::string& name : tweenIds) {
+        if (name.empty()) continue;
+        for (const Ref<UITween>& tween : *totalTweenList) {
+            if (tween->tweenName == name) items.push_back(tween);
+        }
+    }
+}
+
+UITween::Selection::Selection(Ref<UITween> item) : items{item} {
+    if (!item) Log::Error("Target Item is null. --> {}", static_cast<float>(Time::Now()));
+}
+
+void UITween::Selection::ForEach(const std::function<void(UITween&)>& action) const {
+    for (const Ref<UITween>& tween : items) {
+        if (tween) action(*tween);
+    }
+}
+
+void UITween::AddTweenToList(Ref<UITween> item) {
+    if (std::ranges::count(*totalTweenList, item) == 0) totalTweenList->push_back(item);
+}
+
+void UITween::RemoveTweenFromList(Ref<UITween> item) {
+    std::erase(*totalTweenList, item);
+}
+
+void UITween::ShowTween(const Selection& tweens, bool ingorePreState) {
+    tweens.ForEach([&](UITween& tween) {
+        if (ingorePreState || !tween.isShow) tween.Show();
+    });
+}
+
+void UITween::HideTween(const Selection& tweens, bool ingorePreState) {
+    tweens.ForEach([&](UITween& tween) {
+        if (ingorePreState || !tween.isHide) tween.Hide();
+    });
+}
+
+void UITween::ToggleToState(const Selection& tweens, bool showFlag, bool ingorePreState,
+                            bool withoutTween) {
+    if (withoutTween) {
+        showFlag ? SetTweenTarget(tweens) : SetTweenHide(tweens);
+    } else {
+        showFlag ? ShowTween(tweens, ingorePreState) : HideTween(tweens, ingorePreState);
+    }
+}
+
+void UITween::SetTweenShow(const Selection& tweens) {
+    tweens.ForEach(&UITween::SetShow);
+}
+
+void UITween::SetTweenTarget(const Selection& tweens) {
+    tweens.ForEach(&UITween::SetTarget);
+}
+
+void UITween::SetTweenHide(const Selection& tweens) {
+    tweens.ForEach(&UITween::SetHide);
+}
+
+bool UITween::GetIsTweening(const std::string& tweenId) {
+    return std::ranges::any_of(Selection(tweenId).items,
+                               [](Ref<UITween> tween) { return tween->isTweening; });
+}
+
+void UITween::UpdateShowStartValue(const List& tweens) {
+    Selection(tweens).ForEach([](UITween& tween) { tween.UpdateShowStartValue(); });
+}
+
+void UITween::UpdateTargetValue(const List& tweens) {
+    Selection(tweens).ForEach([](UITween& tween) { tween.UpdateTargetValue(); });
+}
+
+void UITween::UpdateHideValue(const List& tweens) {
+    Selection(tweens).ForEach([](UITween& tween) { tween.UpdateHideValue(); });
+}
+
+void UITween::UpdateCurrentGradientColorValue(const List& tweens) {
+    Selection(tweens).ForEach([](UITween& tween) { tween.UpdateCurrentGradientColorValue(); });
+}
+
+}  // namespace kerbside::Zolvi::Widget
