@@ -6,6 +6,7 @@ const Language& Language::Get() {
     static const Language language = [] {
         Language words;
         AddSessionWords(words);
+        AddInputWords(words);
         AddObjectWords(words);
         AddPictureWords(words);
         AddPreferenceWords(words);

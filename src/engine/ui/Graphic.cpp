@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/TypeInfo.h"
 
 namespace kerbside {
@@ -16,15 +15,16 @@ void Graphic::OnCreate() {
     }
 }
 
-Rect Graphic::ShownArea(const Appearance& appearance) const {
-    const Rect onScreen = RectOf(*this).ScreenRect().Intersection({{}, Screen::Size()});
-    return appearance.clip ? onScreen.Intersection(*appearance.clip) : onScreen;
+bool Graphic::IsOnScreen(const Appearance& appearance) const {
+    // Not an intersection, since a text may overflow a rectangle that has no size at all.
+    const Rect box = RectOf(*this).ScreenRect();
+    const Rect visible = appearance.VisibleArea();
+    return glm::all(glm::lessThan(box.min, visible.max)) &&
+           glm::all(glm::greaterThan(box.max, visible.min));
 }
 
 bool Graphic::CanBeSeen(const Appearance& appearance) const {
-    // A text may overflow a rectangle that has no size at all.
-    const Rect shown = ShownArea(appearance);
-    return ToByte(colour.a * appearance.tint.a) > 0 && shown.Width() >= 0 && shown.Height() >= 0;
+    return ToByte(colour.a * appearance.tint.a) > 0 && IsOnScreen(appearance);
 }
 
 Rect Graphic::FitInside(const Rect& area, Vec2 picture) {

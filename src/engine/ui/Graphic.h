@@ -16,9 +16,9 @@ public:
 
     void OnCreate() override;
 
-    /// The part of its box, in pixels, that masks and the window's edges leave.
-    Rect ShownArea(const Appearance& appearance) const;
-    /// Whether it is neither wholly transparent nor wholly out of sight.
+    /// Whether masks and the window's edges leave any of its box.
+    bool IsOnScreen(const Appearance& appearance) const;
+    /// On the screen, and not wholly transparent.
     bool CanBeSeen(const Appearance& appearance) const;
 
     virtual void Paint(Painter& painter) = 0;

@@ -16,6 +16,9 @@ struct Appearance {
     Vec2 shift;
     bool takesHits = true;
     bool interactable = true;
+
+    /// What masks leave of the window.
+    Rect VisibleArea() const;
 };
 
 /// The base of the components that take part in drawing and laying out a canvas.
