@@ -1,0 +1,89 @@
+#include <limits>
+
+#include "core/data/GDECarData.h"
+#include "core/data/GDEDataExtensions.h"
+#include "core/data/GDESceneDataData.h"
+#include "core/data/Main.h"
+#include "engine/storage/Preferences.h"
+#include "support/GameTest.h"
+
+namespace kerbside {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Data = GDEDataExtensions;
+
+class Records : public GameTest {
+protected:
+    static auto Player() { return Main::Sington()->GetUserData(); }
+    static auto Car(const std::string& key) { return Data::TryGetCustom<GDECarData>(key); }
+};
+
+TEST_F(Records, TheShippedFileHoldsEveryRecordAndNoDanglingKey) {
+    EXPECT_EQ(Data::GetDataList<GDELevelDataData>().size(), 40u);
+    EXPECT_EQ(Data::GetDataList<GDEItemData>().size(), 120u);
+    EXPECT_EQ(Data::GetDataList<GDEUnlockTypeData>().size(), 3u);
+    EXPECT_THAT(Data::GetKeysList<GDESceneDataData>(), ElementsAre("scene1", "scene2", "scene3", "scene4"));
+
+    const auto cars = Data::GetDataList<GDECarData>();
+    EXPECT_EQ(cars.size(), 8u);
+    for (const auto& car : cars) {
+        EXPECT_FALSE(Data::IsNullOrEmpty(car->UnlockType())) << car->Key();
+        EXPECT_EQ(Data::GetElementIndex(car->paint_list.Get(), car->nowpaint.Get()), 0);
+        EXPECT_EQ(Data::GetElementIndex(car->wheel_list.Get(), car->Key() + "_Wheel5"), 4);
+    }
+    EXPECT_FALSE(Logged("is null"));
+}
+
+TEST_F(Records, OnlyChangesAreSavedAndTheyOutliveTheRun) {
+    Player()->money = Player()->money.Get();
+    EXPECT_FALSE(Preferences::Has("UserData_money"));
+
+    Player()->money = std::numeric_limits<int>::max() - 1;
+    Player()->money += 5;
+    Player()->isDayTime = false;
+    const auto before = Car("car2");
+    Car("car2")->nowpaint = Data::TryGetCustom<GDEItemData>("car2_Paint3");
+    Car("car2")->nowwheel = nullptr;
+    EXPECT_EQ(before->nowpaint->Key(), "car2_Paint1");
+    Restart();
+
+    EXPECT_EQ(Player()->money, std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetInt("UserData_isDayTime", 1), 0);
+    EXPECT_EQ(Car("car2")->nowpaint->Key(), "car2_Paint3");
+    EXPECT_TRUE(Data::IsNullOrEmpty(Car("car2")->nowwheel.Get()));
+}
+
+TEST_F(Records, AKeyOfNoRecordOrOfAnotherSchemaFindsNothing) {
+    EXPECT_FALSE(Car("car9"));
+    EXPECT_FALSE(Car("level1"));
+    EXPECT_EQ(Main::Sington()->GetNowLevelData(41)->Key(), "");
+}
+
+TEST_F(Records, ABrokenFileIsReportedOnceAndHoldsNothing) {
+    WriteAsset("data/gde_data.json", "{\"_gdeSchema_Car\": {},\n\"car1\": {\"_gdeSchema\": \"Car\", \"mony\": 1}}");
+    EXPECT_FALSE(Car("car1"));
+    EXPECT_EQ(Player()->Key(), "");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("gde_data.json:2: Car has no field 'mony'")));
+    EXPECT_EQ(CountLogged("Error initializing!"), 1);
+}
+
+TEST_F(Records, ALevelCanBeSkippedOnlyWhileTheNextExistsAndIsLocked) {
+    const Ref<Main> hub = Main::Sington();
+    Player()->nowlevel = 3;
+    EXPECT_FALSE(hub->IsLastLevel());
+    EXPECT_TRUE(hub->CanShowSkipLevelButton());
+    hub->SetNextLevelUnlock();
+    EXPECT_EQ(Preferences::GetInt("level4_isunlcok"), 1);
+    EXPECT_FALSE(hub->CanShowSkipLevelButton());
+
+    Player()->nowlevel = 40;
+    hub->SetNextLevelUnlock();
+    EXPECT_TRUE(hub->IsLastLevel());
+    EXPECT_FALSE(hub->CanShowSkipLevelButton());
+    EXPECT_EQ(Preferences::List().size(), 2u);
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -1,0 +1,125 @@
+#include "engine/storage/Preferences.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/base/Files.h"
+#include "support/EngineTest.h"
+
+namespace kerbside {
+namespace {
+
+class Saving : public EngineTest {
+protected:
+    std::filesystem::path File() const { return launch.folders.data / "preferences.db"; }
+};
+
+/// While it lives, no file can be written to.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(Saving, ValuesKeepTheirTypesAndKeysHoldAnyText) {
+    const std::string oddKey = "it's \"odd\"; DROP TABLE preferences; {0}";
+    Preferences::SetInt(oddKey, -5);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("removed", 1);
+    RunFrames();
+    Preferences::Remove("removed");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt(oddKey), -5);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+    EXPECT_FALSE(Preferences::Has("removed"));
+}
+
+TEST_F(Saving, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
+    const std::string rubbish(5000, 'x');
+    ASSERT_TRUE(files::Write(File(), rubbish));
+    Preferences::SetInt("coins", 5);
+    Restart();
+
+    EXPECT_EQ(CountLogged("damaged"), 1);
+    EXPECT_EQ(files::Read(File().string() + ".damaged"), rubbish);
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(Saving, AFullDiskIsReportedOnceSparesTheSaveAndIsTriedAgain) {
+    Preferences::SetInt("coins", 5);
+    Restart();
+    int coinsWhileFull = 0;
+    {
+        const FullDisk full;
+        Preferences::SetInt("coins", 6);
+        Run(10s);
+        Restart();
+        coinsWhileFull = Preferences::GetInt("coins");
+        Preferences::SetInt("coins", 7);
+        Run(10s);
+    }
+    EXPECT_EQ(coinsWhileFull, 5);
+    EXPECT_EQ(CountLogged("cannot be saved"), 2);
+
+    Run(3s);
+    EXPECT_TRUE(Logged("saved again"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 7);
+}
+
+TEST_F(Saving, AKilledGameHoldsBothHalvesOfAPurchaseOrNeither) {
+    constexpr int price = 3;
+    const auto owned = [](int item) { return fmt::format("item{}_owned", item); };
+    const auto paidFor = [] { return -Preferences::GetInt("coins") / price; };
+
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        application.reset();
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            Restart();
+            for (bool isFirst = true;; isFirst = false) {
+                Preferences::SetInt("coins", Preferences::GetInt("coins") - price);
+                Preferences::SetInt(owned(paidFor()), 1);
+                RunFrames();
+                if (isFirst) close(started[1]);
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        // Every other buyer may be killed while it is still opening the file.
+        if (attempt % 2 == 0) {
+            EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        }
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 7919 % 9000));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+
+        Restart();
+        ASSERT_EQ(static_cast<int>(Preferences::List().size()), paidFor() + 1);
+        ASSERT_TRUE(Preferences::Has(owned(paidFor())));
+    }
+    EXPECT_GE(paidFor(), 13);
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+}  // namespace
+}  // namespace kerbside
