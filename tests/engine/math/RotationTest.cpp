@@ -1,6 +1,5 @@
-#include "engine/math/Rotation.h"
-
 #include "engine/math/Curve.h"
+#include "engine/math/Rotation.h"
 #include "support/EngineTest.h"
 
 namespace kerbside {
@@ -19,9 +18,10 @@ TEST(Rotation, AnglesReadBackFrom0To360) {
 }
 
 TEST(Rotation, DegenerateDirectionsStillGiveARotation) {
-    for (const Vec3 direction : {axis::up, -axis::up, -axis::forward, Vec3(1, 2, 3)}) {
+    for (const Vec3& direction : {axis::up, -axis::up, -axis::forward, Vec3(1, 2, 3)}) {
         EXPECT_THAT(LookRotation(direction) * axis::forward, IsNear(Normalised(direction), 1e-5));
-        EXPECT_THAT(FromToRotation(axis::up, direction) * axis::up, IsNear(Normalised(direction), 1e-5));
+        EXPECT_THAT(FromToRotation(axis::up, direction) * axis::up,
+                    IsNear(Normalised(direction), 1e-5));
     }
     EXPECT_EQ(Angle(LookRotation({}), Quat()), 0);
     EXPECT_NEAR(LerpAngle(350, 10, 2), 370, 1e-4);
