@@ -1,11 +1,13 @@
 #include "playtest/Session.h"
 
+#include <thread>
 #include <utility>
 
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Quit.h"
+#include "engine/net/Transfer.h"
 #include "game/Game.h"
 #include "playtest/Line.h"
 
@@ -21,10 +23,13 @@ Session::Session(const std::optional<std::filesystem::path>& home) {
     Relaunch();
 }
 
-Session::~Session() { application.reset(); }
+Session::~Session() {
+    application.reset();
+}
 
 void Session::Relaunch() {
-    if (application) launch.calendarStart = std::chrono::floor<std::chrono::seconds>(Calendar::Now());
+    if (application)
+        launch.calendarStart = std::chrono::floor<std::chrono::seconds>(Calendar::Now());
     application.reset();
     application.emplace(launch);
     hasStarted = false;
@@ -44,7 +49,9 @@ void Session::Start(const std::string& scene) {
     Step();
 }
 
-void Session::Restart() { Start(launch.firstScene); }
+void Session::Restart() {
+    Start(launch.firstScene);
+}
 
 void Session::Finish() {
     Relaunch();
@@ -52,6 +59,8 @@ void Session::Finish() {
 }
 
 void Session::Step() {
+    // A server answers on the real clock, so the game's time-outs must not run ahead of it.
+    if (Transfer::AnyUnderWay()) std::this_thread::sleep_for(1s / framesPerSecond);
     application->Step(1 / framesPerSecond);
     // An application without a scene takes its place, through which the save can still be read.
     if (IsQuitting()) Relaunch();
@@ -74,6 +83,8 @@ void Session::ThrowIfFaulted() {
     if (const auto fault = std::exchange(firstFault, {})) throw Failure("fault: " + *fault);
 }
 
-void Session::OnEveryLaunch(std::function<void()> setUp) { setUps.emplace_back(std::move(setUp))(); }
+void Session::OnEveryLaunch(std::function<void()> setUp) {
+    setUps.emplace_back(std::move(setUp))();
+}
 
 }  // namespace kerbside::playtest

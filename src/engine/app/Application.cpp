@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/net/Transfer.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
@@ -58,6 +59,7 @@ void Application::Step(double realSeconds) {
 
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    Transfer::UpdateAll();
     world.StartNewcomers();
 
     while (Time::NextPhysicsStep()) {
