@@ -3,6 +3,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "level/camera/Register.h"
 #include "level/controls/Register.h"
+#include "level/freemode/SaveMePanel.h"
+#include "level/hud/Register.h"
+#include "level/mission/Register.h"
+#include "level/parking/Register.h"
+#include "level/rule/Register.h"
 #include "level/vehicle/Register.h"
 
 namespace kerbside {
@@ -10,7 +15,12 @@ namespace kerbside {
 void RegisterLevel(TypeRegistry& types) {
     RegisterCameras(types);
     RegisterControls(types);
+    RegisterHud(types);
+    RegisterMission(types);
+    RegisterParking(types);
+    RegisterRule(types);
     RegisterVehicles(types);
+    types.Add<SaveMePanel>();
 }
 
 }  // namespace kerbside

@@ -1,0 +1,140 @@
+#include "playtest/driver/TestDriver.h"
+
+#include <limits>
+
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Car.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "level/hud/CarParkUICtrl.h"
+#include "level/hud/Tip.h"
+#include "level/parking/ParkArea.h"
+#include "level/rule/CarParkGameRule.h"
+#include "world/traffic/NPCCarGuider.h"
+
+namespace kerbside::driver {
+
+namespace {
+
+constexpr float creepingSpeed = 0.45f;
+/// Seconds without moving, and metres off the plan, after which it is made anew.
+constexpr double patience = 2.5;
+constexpr float widestMiss = 2.5f;
+
+bool IsHalted(Ref<NPCCarGuider> guide) {
+    return guide && (guide->stoped || guide->state != NPCCarGuider::NpcCarState::run);
+}
+
+bool CanSeeAndDrive(const CarParkGameRule& rule) {
+    return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
+}
+
+}  // namespace
+
+TestDriver::TestDriver() {
+    steering.Register(Registry::Driving, "Horizontal");
+    throttle.Register(Registry::Driving, "Vertical");
+    brake.RegisterButton(Registry::Driving, "Jump");
+}
+
+bool TestDriver::IsLevelOver() {
+    const Ref<CarParkGameRule> running = CarParkGameRule::single;
+    return running && (running->iswin || running->isFail || running->uiCtrl->result->IsActive());
+}
+
+void TestDriver::Drive() {
+    TapTipAway();
+    if (rule != CarParkGameRule::single || !rule) navigator.reset();
+    rule = CarParkGameRule::single;
+    if (!rule || !CanSeeAndDrive(*rule)) {
+        plan.clear();
+        return Stop();
+    }
+    if (!navigator) navigator.emplace(*rule);
+
+    const Goal next = navigator->NextGoal();
+    const bool guideIsHalted = IsHalted(rule->NPCCar);
+    if (next != goal || guideIsHalted != guideWasHalted) {
+        plan.clear();
+        nextPlanTime = 0;
+    }
+    goal = next;
+    guideWasHalted = guideIsHalted;
+
+    if (IsParked()) return Stop();
+    if (plan.empty() && Time::Now() >= nextPlanTime) Replan();
+    if (plan.empty()) return Stop();
+    FollowPlan(*rule->userCar);
+}
+
+void TestDriver::TapTipAway() {
+    const Ref<Tip> tip = FindComponent<Tip>();
+    if (!tip || !tip->readOver) return;
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        Input::Post(PointerEvent{phase, Screen::Size() / 2.f});
+    }
+}
+
+bool TestDriver::IsParked() const {
+    return goal.isBay && plan.empty() && goal.place->GetComponent<ParkingBay>()->time > 0;
+}
+
+void TestDriver::Replan() {
+    plan = navigator->PlanFor(goal);
+    lastProgressTime = Time::Now();
+    if (plan.empty()) nextPlanTime = Time::Now() + 1;
+}
+
+void TestDriver::FollowPlan(const Car& car) {
+    LegFollower& leg = plan.front();
+    const float speed = std::abs(car.ForwardSpeed());
+    const LegFollower::Advice advice = leg.Follow(RearAxleOf(car), speed);
+    if (speed > 0.1f) lastProgressTime = Time::Now();
+
+    if (std::abs(advice.offset) > widestMiss || Time::Now() - lastProgressTime > patience) {
+        return plan.clear();
+    }
+    if (advice.remaining < 0.08f) {
+        // A bay takes a moment to notice that the vehicle has come to rest.
+        if (!leg.RollsOn()) nextPlanTime = Time::Now() + 1;
+        return plan.pop_front();
+    }
+
+    Steer(car, advice.curvature);
+    const float wanted = std::min(std::max(advice.speed, creepingSpeed), SpeedBehindGuide(car));
+    HoldSpeed(car, wanted, leg.IsReverse());
+}
+
+float TestDriver::SpeedBehindGuide(const Car& car) const {
+    constexpr float closest = 12;
+    const Ref<NPCCarGuider> guide = rule->NPCCar;
+    if (guide && !IsHalted(guide) && guide->GetObject().IsActive()) {
+        const Vec3 seen = car.GetTransform().PointToLocal(guide->GetTransform().Position());
+        if (seen.z > 0) return std::max(guide->nowSpeed + Length(seen) - closest, creepingSpeed);
+    }
+    return std::numeric_limits<float>::max();
+}
+
+void TestDriver::Steer(const Car& car, float curvature) {
+    const float angle = Degrees(std::atan(curvature * car.Wheelbase()));
+    steering.Set(Clamp(angle / car.SteerLimit(), -1, 1));
+}
+
+void TestDriver::HoldSpeed(const Car& car, float speed, bool reverse) {
+    const float gear = reverse ? -1 : 1;
+    const float now = car.ForwardSpeed() * gear;
+    const float lack = speed - now;
+    // Near a standstill the opposite pedal would change gear rather than brake.
+    const bool hold = now < -0.1f || (lack < 0 && now < 0.4f);
+    brake.Set(hold ? 1 : 0);
+    throttle.Set(hold ? 0 : gear * Clamp(lack * (lack > 0 ? 0.9f : 1.5f), -1, 1));
+}
+
+void TestDriver::Stop() {
+    steering.Set(0);
+    throttle.Set(0);
+    brake.Set(1);
+}
+
+}  // namespace kerbside::driver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/VirtualInput.h"
+#include "playtest/driver/Navigator.h"
+
+namespace kerbside::driver {
+
+/// Plays a level with nothing but a player's means: the steering, throttle and brake axes, and taps
+/// on tips. It lets go of the controls when it is destroyed.
+class TestDriver {
+public:
+    TestDriver();
+
+    /// Looks at the level and sets the controls for the coming frame.
+    void Drive();
+
+    /// Whether the running level has been won, lost or, in free mode, finished.
+    static bool IsLevelOver();
+
+private:
+    void TapTipAway();
+    bool IsParked() const;
+    void Replan();
+    void FollowPlan(const Car& car);
+    /// Metres a second that keep the vehicle off the guide car's bumper.
+    float SpeedBehindGuide(const Car& car) const;
+    void Steer(const Car& car, float curvature);
+    void HoldSpeed(const Car& car, float speed, bool reverse);
+    void Stop();
+
+    VirtualAxis steering;
+    VirtualAxis throttle;
+    VirtualAxis brake;
+
+    Ref<CarParkGameRule> rule;
+    std::optional<Navigator> navigator;
+    Goal goal;
+    Plan plan;
+    bool guideWasHalted = false;
+    double nextPlanTime = 0;
+    double lastProgressTime = 0;
+};
+
+}  // namespace kerbside::driver
