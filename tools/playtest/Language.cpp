@@ -7,6 +7,7 @@ const Language& Language::Get() {
         Language words;
         AddSessionWords(words);
         AddInputWords(words);
+        AddDrivingWords(words);
         AddObjectWords(words);
         AddPictureWords(words);
         AddPreferenceWords(words);

@@ -29,6 +29,7 @@ struct Language {
 
 void AddSessionWords(Language& language);
 void AddInputWords(Language& language);
+void AddDrivingWords(Language& language);
 void AddObjectWords(Language& language);
 void AddPictureWords(Language& language);
 void AddPreferenceWords(Language& language);

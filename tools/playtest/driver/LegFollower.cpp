@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::size_t LegFollower::PointAt(float distance) const {
     return std::lower_bound(distances.begin(), distances.end() - 1, distance) - distances.begin();
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -4,7 +4,7 @@
 
 #include "playtest/driver/Path.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 /// Keeps a vehicle's rear axle on a leg: tells how to steer and how fast to go.
 class LegFollower {
@@ -42,4 +42,4 @@ private:
     std::size_t nearest = 0;
 };
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 namespace {
 
@@ -221,4 +221,4 @@ std::optional<Manoeuvre> PlanManoeuvre(const Footprint& vehicle, ObstacleMap& ob
     return std::nullopt;
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

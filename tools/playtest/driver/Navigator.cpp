@@ -13,7 +13,7 @@
 #include "world/roads/RoadMapCreator.h"
 #include "world/traffic/NPCCarGuider.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 namespace {
 
@@ -192,4 +192,4 @@ Plan Navigator::ManoeuvreTo(const GroundPose& pose, float endSpeed, ObstacleMap&
     return plan;
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

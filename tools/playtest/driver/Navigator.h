@@ -13,7 +13,7 @@ class Car;
 class CarParkGameRule;
 }  // namespace kerbside
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 /// The next thing that a level asks for: a gate to drive through, or a bay to park in.
 struct Goal {
@@ -60,4 +60,4 @@ private:
     Footprint vehicle;
 };
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -1,6 +1,6 @@
 #include "playtest/driver/ObstacleMap.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 bool ObstacleMap::Fits(const Footprint& vehicle, const GroundPose& pose, float clearance) {
     const Vec2 nose = pose.position + pose.Forward() * (vehicle.front + clearance);
@@ -34,4 +34,4 @@ bool ObstacleMap::IsBlocked(Vec2 place) {
     return cell == Cell::Blocked;
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -8,7 +8,7 @@
 
 #include "playtest/driver/Path.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 /// The ground as free and blocked cells. Each cell is looked at once, when it is first needed.
 class ObstacleMap {
@@ -38,4 +38,4 @@ private:
     Patches::iterator recent = patches.end();
 };
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 Vec2 GroundPose::Forward() const {
     return {std::sin(heading), std::cos(heading)};
@@ -23,4 +23,4 @@ float WrapRadians(float angle) {
     return std::remainder(angle, 2 * pi);
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

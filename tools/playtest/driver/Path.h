@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 /// A place and a heading on the ground: x is world X, y is world Z.
 struct GroundPose {
@@ -42,4 +42,4 @@ struct Leg {
 
 using Manoeuvre = std::vector<Leg>;
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

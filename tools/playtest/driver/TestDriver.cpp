@@ -13,7 +13,7 @@
 #include "level/rule/CarParkGameRule.h"
 #include "world/traffic/NPCCarGuider.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 namespace {
 
@@ -137,4 +137,4 @@ void TestDriver::Stop() {
     brake.Set(1);
 }
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest

@@ -5,7 +5,7 @@
 #include "engine/input/VirtualInput.h"
 #include "playtest/driver/Navigator.h"
 
-namespace kerbside::driver {
+namespace kerbside::playtest {
 
 /// Plays a level with nothing but a player's means: the steering, throttle and brake axes, and taps
 /// on tips. It lets go of the controls when it is destroyed.
@@ -43,4 +43,4 @@ private:
     double lastProgressTime = 0;
 };
 
-}  // namespace kerbside::driver
+}  // namespace kerbside::playtest
