@@ -1,5 +1,6 @@
 #include "world/Register.h"
 
+#include "world/chase/ThiefRoadContorller.h"
 #include "world/lighting/Register.h"
 #include "world/placement/Register.h"
 #include "world/props/Register.h"
@@ -16,6 +17,7 @@ void RegisterWorld(TypeRegistry& types) {
     RegisterRoads(types);
     RegisterScenery(types);
     RegisterTraffic(types);
+    types.Add<ThiefRoadContorller>();
 }
 
 }  // namespace kerbside
