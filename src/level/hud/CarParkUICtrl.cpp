@@ -1,8 +1,8 @@
 #include "level/hud/CarParkUICtrl.h"
 
-#include "core/data/Main.h"
 #include "core/NotificationCenter.h"
 #include "core/TimeManager.h"
+#include "core/data/Main.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"

@@ -40,7 +40,8 @@ Ref<Transform> InGameMission::GetNearestTarget(const Transform& from, bool isoth
     Ref<Transform> nearest;
     for (const Ref<Transform>& target : Targets(isother)) {
         if (!target) continue;
-        if (!nearest || GetTwoTargetDistance(from, *target) < GetTwoTargetDistance(from, *nearest)) {
+        if (!nearest ||
+            GetTwoTargetDistance(from, *target) < GetTwoTargetDistance(from, *nearest)) {
             nearest = target;
         }
     }

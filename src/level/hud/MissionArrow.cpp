@@ -32,7 +32,8 @@ void MissionArrow::OnLateFrame() {
     const bool visible = show && Length(way) >= nearestShown && Length(way) <= furthestShown;
     self.SetLocalScale(Vec3(visible ? 1 : 0));
 
-    const float lengthwise = std::abs(Angle(Flat(target->Forward()), Flat(self.Forward())) - 90) / 90;
+    const float lengthwise =
+        std::abs(Angle(Flat(target->Forward()), Flat(self.Forward())) - 90) / 90;
     angleOffset.x = lengthwise * value1;
     angleOffset.z = (1 - lengthwise) * value2;
 }

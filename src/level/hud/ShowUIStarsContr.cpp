@@ -57,7 +57,8 @@ void ShowUIStarsContr::FreshStar() {
     const float length = startPoint->AnchoredPosition().x - endPoint->AnchoredPosition().x;
     for (size_t star = 0; star < thresholds.size(); ++star) {
         RectTransform& mark = *Stars.at(star)->GetComponent<RectTransform>();
-        mark.SetAnchoredPosition({thresholds[star] / totalTime * length, mark.AnchoredPosition().y});
+        mark.SetAnchoredPosition(
+            {thresholds[star] / totalTime * length, mark.AnchoredPosition().y});
     }
 }
 

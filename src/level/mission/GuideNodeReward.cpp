@@ -25,7 +25,8 @@ void GuideNodeReward::BusEnter(Collider& other) {
     if (vehicle.Name() == "NPC" || !IsParkCube(other)) return;
     if (!GetComponent<MissionNode>()->isActive || !std::exchange(doOnce, false)) return;
 
-    if (eatEffect) Instantiate(eatEffect, {{}, GetTransform().Position(), GetTransform().Rotation()});
+    if (eatEffect)
+        Instantiate(eatEffect, {{}, GetTransform().Position(), GetTransform().Rotation()});
     playerObj = vehicle;
     SendEnterMessage();
     PerRun<Audio>().Play(eatSound);

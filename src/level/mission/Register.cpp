@@ -3,13 +3,13 @@
 #include "engine/scene/TypeRegistry.h"
 #include "level/mission/BusDoor.h"
 #include "level/mission/BusRoadInfo.h"
+#include "level/mission/ChainEnds.h"
 #include "level/mission/EasyPrefabNode.h"
 #include "level/mission/GuideNodeReward.h"
 #include "level/mission/GuidePointNode.h"
 #include "level/mission/MissionNode.h"
 #include "level/mission/NPCStartRunNode.h"
 #include "level/mission/SetCarPositionNode.h"
-#include "level/mission/ChainEnds.h"
 
 namespace kerbside {
 

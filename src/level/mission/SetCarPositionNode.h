@@ -26,7 +26,8 @@ public:
     void MissionStart() override;
     void MissionComplete() override;
 
-    /// Stills the vehicle and lifts its wheels for a physics step, so that they forget the old place.
+    /// Stills the vehicle and lifts its wheels for a physics step, so that they forget the old
+    /// place.
     void CarSetNotMove();
     void Reset();
 

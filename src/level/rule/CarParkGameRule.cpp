@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/scenes/Loading.h"
-#include "core/data/Main.h"
 #include "core/NotificationCenter.h"
 #include "core/TimeManager.h"
 #include "core/data/GDECarData.h"
 #include "core/data/GDEDataExtensions.h"
+#include "core/data/Main.h"
+#include "core/scenes/Loading.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -29,8 +29,8 @@
 #include "level/parking/ParkingLotArrow.h"
 #include "level/rule/ArrowPositionList.h"
 #include "level/vehicle/VehicleDetailControl.h"
-#include "ui/rewards/GetRewardAnim.h"
 #include "ui/gauges/ImageSlot.h"
+#include "ui/rewards/GetRewardAnim.h"
 #include "ui/tweens/UITween.h"
 #include "world/roads/RoadMapCreator.h"
 #include "world/traffic/NPCCarGuider.h"

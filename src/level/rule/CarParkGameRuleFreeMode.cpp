@@ -1,6 +1,6 @@
 // Checkpoint coins, saves and the result of a free-mode visit.
-#include "core/data/Main.h"
 #include "core/TimeManager.h"
+#include "core/data/Main.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -10,9 +10,9 @@
 #include "level/freemode/SaveMePanel.h"
 #include "level/hud/CarParkUICtrl.h"
 #include "level/rule/CarParkGameRule.h"
+#include "ui/panels/WidgetManager.h"
 #include "ui/rewards/GetRewardAnim.h"
 #include "ui/tweens/UITween.h"
-#include "ui/panels/WidgetManager.h"
 
 namespace kerbside {
 

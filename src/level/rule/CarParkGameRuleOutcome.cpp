@@ -1,8 +1,8 @@
 // How a level is won or lost.
 #include <array>
 
-#include "core/data/Main.h"
 #include "core/TimeManager.h"
+#include "core/data/Main.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Body.h"
@@ -12,8 +12,8 @@
 #include "frontend/ModeInfo.h"
 #include "level/hud/CarParkUICtrl.h"
 #include "level/rule/CarParkGameRule.h"
-#include "services/rating/RatemeLevelHandler.h"
 #include "services/hub/SDKManager.h"
+#include "services/rating/RatemeLevelHandler.h"
 #include "ui/tweens/UITween.h"
 
 namespace kerbside {
@@ -82,7 +82,7 @@ void CarParkGameRule::ShowWinUI() {
     UITween::SetTweenHide("winOver1");
     tween::DelayedCall(this, delay + 0.5f, [this] {
         RatemeLevelHandler::GetInstance()->CompleteLevel(ToText(level()),
-                                                        Guarded([this] { showWinButtons(); }));
+                                                         Guarded([this] { showWinButtons(); }));
     });
 }
 

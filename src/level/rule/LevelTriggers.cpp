@@ -8,7 +8,8 @@
 namespace kerbside {
 
 void OutSideTriger::OnTriggerEnter(Collider& other) {
-    if (other.Tag() == "Player") NotificationCenter::DefaultCenter()->PostNotification(this, "OutSide");
+    if (other.Tag() == "Player")
+        NotificationCenter::DefaultCenter()->PostNotification(this, "OutSide");
 }
 
 void CarPassCheck::OnTriggerEnter(Collider& other) {

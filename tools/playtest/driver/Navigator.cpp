@@ -62,7 +62,8 @@ bool IsInTheWay(Collider& collider) {
 /// Looks down on a place: it is blocked when it has no ground, or something stands on that.
 bool IsBlocked(Vec2 place, LayerMask ground) {
     std::optional<float> top;
-    for (const RayHit& hit : PerRun<Physics>().CastRayAll({place.x, 200, place.y}, -axis::up, 220)) {
+    for (const RayHit& hit :
+         PerRun<Physics>().CastRayAll({place.x, 200, place.y}, -axis::up, 220)) {
         if (ground.Contains(hit.collider->Layer())) return top && *top > hit.point.y + kerbHeight;
         if (!top && IsInTheWay(*hit.collider)) top = hit.point.y;
     }
@@ -85,7 +86,8 @@ Goal Navigator::NextGoal() const {
         if (!bay->succeed) goals.push_back({bay->GetTransform(), true});
     }
     for (const Ref<Transform>& target : rule.ingameMission->mainTarget) {
-        if (!target->GetComponentInChildren<ParkingBay>(Inactive::Include)) goals.push_back({target});
+        if (!target->GetComponentInChildren<ParkingBay>(Inactive::Include))
+            goals.push_back({target});
     }
     if (goals.size() < 2) return goals.empty() ? Goal{} : goals.front();
 
@@ -113,7 +115,8 @@ Plan Navigator::PlanFor(const Goal& goal) const {
     if (!inLane) return JoinLane(from, obstacles);
     const std::optional<float> block = FindBlock(from, to, obstacles);
     if (!block) return FollowLane(from, to);
-    return *block - from > runUp ? FollowLane(from, *block - runUp + 4) : JoinLane(*block, obstacles);
+    return *block - from > runUp ? FollowLane(from, *block - runUp + 4)
+                                 : JoinLane(*block, obstacles);
 }
 
 float Navigator::Along(Vec2 position) const {
