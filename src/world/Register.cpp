@@ -1,5 +1,6 @@
 #include "world/Register.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "world/chase/ThiefRoadContorller.h"
 #include "world/lighting/Register.h"
 #include "world/placement/Register.h"
