@@ -120,7 +120,7 @@ TEST_F(Touching, ShapesOverlapByTheirTrueFormNotTheirBounds) {
 }
 
 TEST_F(Touching, LayersThatIgnoreEachOtherDoNotMeet) {
-    const auto witness = Watch(Spawn("{layer: Sensor, components: {Collider: {trigger: true}}}"));
+    const auto witness = Watch(Spawn("{layer: Reach, components: {Collider: {trigger: true}}}"));
     Spawn("{name: Bus, layer: Player, components: {Body: {kinematic: true}, Collider: {}}}");
     Spawn("{name: Cart, components: {Body: {kinematic: true}, Collider: {}}}");
     Run(0.1s);

@@ -16,17 +16,15 @@ TEST_F(SimpleVehicle, SetUpErrorsStopItAndWarningsDoNot) {
         std::string message;
     };
     const Case cases[] = {
-        {"NumWheels: 5", false, "Van lists fewer than 5 wheels."},
-        {"EBrakeButtonName: Anchor", false,
-         "Van's e-brake button (Anchor) is not a valid button name."},
-        {"NumWheels: 1, Wheels: [{}]", false, "Van's wheel #0 does not have a wheel collider."},
-        {"NumWheels: 2", true, "Van has a throttle axis but no wheels with torque."},
-        {"SteeringAxisName: ''", true, "Van has wheels with steering angles but no steering axis."},
+        {"NumWheels: 5", false, "lists fewer than 5 wheels."},
+        {"EBrakeButtonName: Anchor", false, "e-brake button (Anchor) is not a valid button name."},
+        {"NumWheels: 1, Wheels: [{}]", false, "wheel #0 does not have a wheel collider."},
+        {"NumWheels: 2", true, "has a throttle axis but no wheels with torque."},
+        {"SteeringAxisName: ''", true, "has wheels with steering angles but no steering axis."},
     };
     for (const auto& [fields, runs, message] : cases) {
-        const auto van =
-            Spawn("{name: Van, template: Workshop/SimpleCar, components: {VehicleController: {" +
-                  fields + "}}}");
+        const auto van = Spawn("{template: Workshop/SimpleCar, components: {VehicleController: {" +
+                               fields + "}}}");
         EXPECT_EQ(van->GetComponent<VehicleController>()->IsInitialized, runs) << fields;
         EXPECT_TRUE(Logged(message)) << message;
         RunFrames(3);
