@@ -12,7 +12,12 @@ void ScreenSleepManager::Describe(TypeInfo<ScreenSleepManager>& type) {
     type.Field("disableScreenSleepWhenFocuson", &Self::disableScreenSleepWhenFocuson)
         .Field("enableScreenSlepWhenQuit", &Self::enableScreenSlepWhenQuit)
         .Method("SetScreenNeverSleep", &Self::SetScreenNeverSleep)
-        .Method("SetScreenSleepWithSystemSetting", &Self::SetScreenSleepWithSystemSetting);
+        .Method("SetScreenSleepWithSystemSetting", &Self::SetScreenSleepWithSystemSetting)
+        .Method("Reset", &Self::Reset);
+}
+
+void ScreenSleepManager::Reset() {
+    GetObject().SetName("ScreenSleepManager");
 }
 
 void ScreenSleepManager::OnStart() {

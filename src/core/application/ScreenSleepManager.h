@@ -16,6 +16,8 @@ public:
 
     void SetScreenNeverSleep();
     void SetScreenSleepWithSystemSetting();
+    /// A designer's operation: names the object after the component.
+    void Reset();
 
     void OnStart() override;
     void OnApplicationPause(bool paused) override;

@@ -14,7 +14,7 @@ public:
     static void LoadScene(const std::string& sceneName, const std::string& loadingScene);
 
 private:
-    const std::string& Target() const override { return *loadName; }
+    std::string& Target() const override { return *loadName; }
 };
 
 }  // namespace kerbside::Basic

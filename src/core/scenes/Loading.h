@@ -28,7 +28,7 @@ public:
     void OnStart() override;
 
 private:
-    const std::string& Target() const override { return *loadName; }
+    std::string& Target() const override { return *loadName; }
     bool HoldsActivation() const override { return true; }
     void FollowLoad() override;
     static bool IsFreeModeRoute();

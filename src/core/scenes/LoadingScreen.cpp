@@ -10,7 +10,8 @@
 namespace kerbside {
 
 void LoadingScreen::Describe(TypeInfo<LoadingScreen>& type) {
-    type.Field("isAsync", &LoadingScreen::isAsync)
+    type.Property("loadName", &LoadingScreen::Target, &LoadingScreen::SetTarget)
+        .Field("isAsync", &LoadingScreen::isAsync)
         .Field("keepTime", &LoadingScreen::keepTime)
         .Field("loading", &LoadingScreen::loading)
         .Property("value", &LoadingScreen::value)

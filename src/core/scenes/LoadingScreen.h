@@ -29,7 +29,8 @@ public:
     void OnFrame() override;
 
 protected:
-    virtual const std::string& Target() const = 0;
+    /// The name of the scene to load, which all screens of a class share.
+    virtual std::string& Target() const = 0;
     /// Whether the target waits, once loaded, until FollowLoad lets it in.
     virtual bool HoldsActivation() const { return false; }
     /// Called every frame of the load, to set `value`.
@@ -39,6 +40,7 @@ protected:
     int progress = 0;  ///< Per cent, as last measured.
 
 private:
+    void SetTarget(const std::string& scene) { Target() = scene; }
     Task loadScene();
     void CountDown();
 

@@ -15,8 +15,7 @@ namespace kerbside {
 namespace {
 
 void LogLoad(const std::string& what, bool isAsync) {
-    Log::Error("ApplicationLoadLevel -> {} -> isAsync{} Time {}", what, ToText(isAsync),
-               static_cast<float>(Time::Real()));
+    Log::Error("{} -> isAsync{} Time {}", what, ToText(isAsync), static_cast<float>(Time::Real()));
 }
 
 }  // namespace
@@ -99,12 +98,12 @@ void SceneLoading::LoadScene(const std::string& sceneName) {
 }
 
 void SceneLoading::ApplicationLoadLevel(const std::string& name, bool isAsync) {
-    LogLoad("name" + name, isAsync);
+    LogLoad("ApplicationLoadLevel -> name" + name, isAsync);
     Load(name, isAsync);
 }
 
 void SceneLoading::ApplicationLoadLevel(int index, bool isAsync) {
-    LogLoad("index" + ToText(index), isAsync);
+    LogLoad("ApplicationLoadLevel -> index" + ToText(index), isAsync);
     Load(Scenes::NameAt(index), isAsync);
 }
 

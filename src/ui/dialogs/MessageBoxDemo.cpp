@@ -30,8 +30,8 @@ void MessageBoxDemo::ShowYesNo() {
 }
 
 void MessageBoxDemo::ShowOptions() {
-    MessageBox::ShowOptions("Which way at the lights?", "Left", Confirm("Left"), "Right",
-                            Confirm("Right"), Confirm("Cancel"));
+    MessageBox::ShowOptions("Where to?", "Depot", Confirm("Depot"), "Harbour", Confirm("Harbour"),
+                            Confirm("Cancel"));
 }
 
 }  // namespace kerbside
