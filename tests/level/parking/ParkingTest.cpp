@@ -1,0 +1,100 @@
+#include "engine/physics/Body.h"
+#include "engine/ui/Image.h"
+#include "level/parking/ParkArea.h"
+#include "level/parking/ParkInfo.h"
+#include "level/parking/ParkingLotControl.h"
+#include "level/parking/RandomBarrierCar.h"
+#include "support/GameTest.h"
+
+namespace kerbside {
+namespace {
+
+class Parking : public GameTest {
+protected:
+    void Park(float x, float yaw = 0) { car->GetTransform().SetPose({x, 0, 0}, FromAngles({0, yaw, 0})); }
+
+    static Ref<ParkInfo> Bar() { return FindComponent<ParkInfo>(); }
+
+    Ref<SceneObject> car = Spawn(R"(
+components: {Body: {gravity: false}}
+children: [{name: ParkCube, components: {Collider: {trigger: true, size: [2, 2, 3]}}}]
+)");
+};
+
+TEST_F(Parking, MovingOrTouchingASideStartsTheHoldAgain) {
+    const auto bay = Spawn("template: Steps/Parts/OneWayBay")->GetComponent<ParkArea>();
+    Run(1s);
+    EXPECT_NEAR(Bar()->bar->fillAmount, 0.5, 0.05);
+
+    car->GetComponent<Body>()->SetVelocity({0, 0, 0.15f});
+    Run(0.1s);
+    EXPECT_EQ(bay->time, 0);
+    car->GetComponent<Body>()->SetVelocity({});
+    Park(1.6f);
+    Run(3s);
+    EXPECT_EQ(bay->time, 0);
+
+    Park(0);
+    Run(1.9s);
+    EXPECT_FALSE(bay->succeed);
+    Run(1s);
+    EXPECT_TRUE(bay->succeed);
+    EXPECT_FALSE(Bar());
+    EXPECT_EQ(CountLogged("停车成功"), 1);
+}
+
+TEST_F(Parking, StandingAskewOrBeingLiftedAwayKeepsTheTimeHeld) {
+    const auto bay = Spawn("template: Steps/Parts/OneWayBay")->GetComponent<ParkArea>();
+    Run(1s);
+    Park(0, 50);
+    Run(3s);
+    Park(30);
+    Run(1s);
+    EXPECT_FALSE(Bar());
+    EXPECT_NEAR(bay->time, 1, 0.1);
+}
+
+TEST_F(Parking, AMissionPointsBayWorksWithoutABar) {
+    const auto point = Spawn("{name: MissionPointLoad(Clone), children: [{template: Steps/Parts/OneWayBay}]}");
+    Run(1s);
+    EXPECT_FALSE(Bar());
+    Run(1.2s);
+    EXPECT_TRUE(point->GetComponentInChildren<ParkArea>()->succeed);
+}
+
+TEST_F(Parking, TheSecondKindOfBayTakesAVehicleFacingEitherWay) {
+    const auto bay = Spawn(R"(
+template: Steps/Parts/Bay
+components:
+  ParkArea2: {center: Centre, Sides: [Left, Right, Front, Back]}
+  ParkActions: {onParked: {object: Sign, call: SceneObject.SetActive, value: false}}
+)");
+    Park(0, 180);
+    Run(2.2s);
+    EXPECT_FALSE(bay->FindChild("Sign")->IsActive());
+}
+
+TEST_F(Parking, ALotIsMadeOfWholePairsOfCorners) {
+    const auto lot = Spawn(R"(
+components: {ParkingLotControl: {rangeLimit: [A, B, C, D, E]}}
+children:
+  - {name: A, position: [4, 0, 4]}
+  - {name: B}
+  - {name: C, position: [10, 0, 0]}
+  - {name: D, position: [12, 0, -2]}
+  - {name: E, position: [20, 0, 0]}
+)")->GetComponent<ParkingLotControl>();
+    for (const auto& [x, inside] : {std::pair{4.f, true}, {7.f, false}, {11.f, true}, {20.f, false}}) {
+        car->GetTransform().SetPosition({x, 50, 0});
+        EXPECT_EQ(lot->IsParkAreaInParkingLot(car->GetTransform()), inside) << x;
+    }
+}
+
+TEST_F(Parking, AParkedCarBacksToTheEndOfTheBay) {
+    const auto parked = Spawn("{rotation: [0, 90, 0], components: {RandomBarrierCar: {currentLength: 4}}}");
+    parked->GetComponent<RandomBarrierCar>()->AdjustParkingAreaBarrierCarPosition(10);
+    EXPECT_THAT(parked->GetTransform().Position(), IsNear(Vec3(-3, 0, 0), 1e-4f));
+}
+
+}  // namespace
+}  // namespace kerbside
