@@ -1,5 +1,3 @@
-#include "playtest/driver/TestDriver.h"
-
 #include "engine/physics/Car.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/storage/Preferences.h"
 #include "level/rule/CarParkGameRule.h"
+#include "playtest/driver/TestDriver.h"
 #include "support/GameTest.h"
 
 namespace kerbside {
@@ -19,8 +18,8 @@ public:
     std::vector<std::string> touched;
 
     void OnCollisionEnter(const Collision& collision) override {
-        if (LayerMask::Of({"Ground"}).Contains(collision.collider->Layer())) return;
-        touched.push_back(collision.collider->Path());
+        if (LayerMask::Of({"Ground"}).Contains(collision.other.Layer())) return;
+        touched.push_back(collision.other.Path());
     }
 };
 
@@ -34,11 +33,13 @@ with:
   route: [{}]
   steps: [{{prefab: Steps/Start}}, {{prefab: Steps/PlacePlayer, place: Start/Player}},
           {}, {{prefab: Steps/Success}}, {}]
-)", route, steps, extras));
+)",
+                                                              route, steps, extras));
         Preferences::SetInt("UserData_nowlevel", 2);
         Preferences::SetFloat("level2_Time", 400);
         Preferences::SetString("UserData_nowcar", fmt::format("car{}", GetParam()));
         LoadScene("ingameDay");
+        RunFrames();
 
         CarParkGameRule& rule = *CarParkGameRule::single;
         TypeRegistry::Global().Add<Scrapes>();
@@ -55,19 +56,22 @@ with:
     }
 
     static std::string ParkedCar(const std::string& place, float right, float ahead) {
-        return fmt::format("{{prefab: Roads/ParkedCar, place: {}, position: [{}, 0, {}]}},", place, right, ahead);
+        return fmt::format("{{prefab: Roads/ParkedCar, place: {}, position: [{}, 0, {}]}},", place,
+                           right, ahead);
     }
 };
 
 TEST_P(Driving, EveryKindOfTileBehindTheGuideCar) {
-    Win("RoadWorks, Corner right, Narrow, Winding left, Roundabout, SBend, Bend left, Hill, Bridge, Corner right, Winding right, Crossing",
+    Win("RoadWorks, Corner right, Narrow, Winding left, Roundabout, SBend, Bend left, Hill, "
+        "Bridge, Corner right, Winding right, Crossing",
         R"({prefab: Steps/PlaceGuide, place: Start/Guide}, {prefab: Steps/StartGuide},
            {prefab: Steps/Checkpoint, place: 4}, {prefab: Steps/Checkpoint, place: 5},
            {prefab: Steps/Park, place: End/BayAhead})");
 }
 
 TEST_P(Driving, AKerbsideGapAndACarInTheLaneAndThenNoseIn) {
-    Win("Straight stop, Avenue", "{prefab: Steps/Park, place: 1/Stop}, {prefab: Steps/Park, place: End/BayRight}",
+    Win("Straight stop, Avenue",
+        "{prefab: Steps/Park, place: 1/Stop}, {prefab: Steps/Park, place: End/BayRight}",
         ParkedCar("1/Stop", 1, 12) + ParkedCar("1/Stop", 1, -12) + ParkedCar("2", 0, 0) +
             ParkedCar("End/BayRight", -4, 3) + ParkedCar("End/BayRight", 4, 3));
 }

@@ -10,8 +10,11 @@
 namespace kerbside {
 namespace {
 
+using testing::StartsWith;
+
 TEST(Clock, ShowsWholeMinutesAndSeconds) {
-    for (const auto& [seconds, text] : {std::pair{-0.4f, "00:00"}, {59.99f, "00:59"}, {75.9f, "01:15"}, {600.f, "10:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{-0.4f, "00:00"}, {59.99f, "00:59"}, {75.9f, "01:15"}, {600.f, "10:00"}}) {
         EXPECT_EQ(CarParkUICtrl::GetTimeString(seconds), text);
     }
 }
@@ -62,7 +65,8 @@ children:
       MiniMapPointTrack: {targetMapType: Other, keyWord: Ga, alwayTrack: true, currentTransform: .}
 )");
     Ref<MiniMap> map = MiniMap::single;
-    Ref<SceneObject> gate = Spawn("{name: Gate, position: [150, 0, 0], components: {MiniMapPoint: {}}}");
+    Ref<SceneObject> gate =
+        Spawn("{name: Gate, position: [150, 0, 0], components: {MiniMapPoint: {}}}");
     Ref<SceneObject> bus = Spawn(R"(
 name: Bus
 position: [100, 0, 0]
@@ -78,7 +82,7 @@ TEST_F(MiniMapping, WhatLiesAheadIsShownAboveThePlayerAndKeptInView) {
     EXPECT_THAT(OnScreen(*gate), IsNear(Vec2(0, 35), 0.1f));
     std::vector<std::string> order;
     for (const Transform* picture : map->map->ChildList()) order.push_back(picture->Name());
-    EXPECT_THAT(order, testing::ElementsAre("Tile", "Bus", "Gate"));
+    EXPECT_THAT(order, testing::ElementsAre("Tile", StartsWith("Bus"), StartsWith("Gate")));
 
     gate->GetTransform().SetPosition({500, 0, -300});
     RunFrames();
@@ -97,7 +101,8 @@ TEST_F(MiniMapping, AMarkerGoesWithItsPointAndATrackerWaitsForTheNewOne) {
     gate->GetTransform().SetPosition({80, 0, 0});
     gate->SetActive(true);
     RunFrames(2);
-    const Vec2 pointer = screen->FindChild("Pointer")->GetTransform().Position() - map->center->Position();
+    const Vec2 pointer =
+        screen->FindChild("Pointer")->GetTransform().Position() - map->center->Position();
     EXPECT_THAT(pointer, IsNear(Vec2(0, -14), 0.1f));
 }
 

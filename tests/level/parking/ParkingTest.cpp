@@ -11,7 +11,9 @@ namespace {
 
 class Parking : public GameTest {
 protected:
-    void Park(float x, float yaw = 0) { car->GetTransform().SetPose({x, 0, 0}, FromAngles({0, yaw, 0})); }
+    void Park(float x, float yaw = 0) {
+        car->GetTransform().SetPose({x, 0, 0}, FromAngles({0, yaw, 0}));
+    }
 
     static Ref<ParkInfo> Bar() { return FindComponent<ParkInfo>(); }
 
@@ -55,7 +57,8 @@ TEST_F(Parking, StandingAskewOrBeingLiftedAwayKeepsTheTimeHeld) {
 }
 
 TEST_F(Parking, AMissionPointsBayWorksWithoutABar) {
-    const auto point = Spawn("{name: MissionPointLoad(Clone), children: [{template: Steps/Parts/OneWayBay}]}");
+    const auto point = Spawn("children: [{template: Steps/Parts/OneWayBay}]");
+    point->SetName("MissionPointLoad(Clone)");
     Run(1s);
     EXPECT_FALSE(Bar());
     Run(1.2s);
@@ -83,15 +86,18 @@ children:
   - {name: C, position: [10, 0, 0]}
   - {name: D, position: [12, 0, -2]}
   - {name: E, position: [20, 0, 0]}
-)")->GetComponent<ParkingLotControl>();
-    for (const auto& [x, inside] : {std::pair{4.f, true}, {7.f, false}, {11.f, true}, {20.f, false}}) {
+)")
+                         ->GetComponent<ParkingLotControl>();
+    for (const auto& [x, inside] :
+         {std::pair{4.f, true}, {7.f, false}, {11.f, true}, {20.f, false}}) {
         car->GetTransform().SetPosition({x, 50, 0});
         EXPECT_EQ(lot->IsParkAreaInParkingLot(car->GetTransform()), inside) << x;
     }
 }
 
 TEST_F(Parking, AParkedCarBacksToTheEndOfTheBay) {
-    const auto parked = Spawn("{rotation: [0, 90, 0], components: {RandomBarrierCar: {currentLength: 4}}}");
+    const auto parked =
+        Spawn("{rotation: [0, 90, 0], components: {RandomBarrierCar: {currentLength: 4}}}");
     parked->GetComponent<RandomBarrierCar>()->AdjustParkingAreaBarrierCarPosition(10);
     EXPECT_THAT(parked->GetTransform().Position(), IsNear(Vec3(-3, 0, 0), 1e-4f));
 }
