@@ -62,6 +62,7 @@ void Session::Step() {
     // A server answers on the real clock, so the game's time-outs must not run ahead of it.
     if (Transfer::AnyUnderWay()) std::this_thread::sleep_for(1s / framesPerSecond);
     application->Step(1 / framesPerSecond);
+    if (afterFrame) afterFrame();
     // An application without a scene takes its place, through which the save can still be read.
     if (IsQuitting()) Relaunch();
     ThrowIfFaulted();

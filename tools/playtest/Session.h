@@ -41,6 +41,7 @@ public:
 
     Launch launch;  ///< For later launches.
     double framesPerSecond = 60;
+    std::function<void()> afterFrame;
 
 private:
     void Relaunch();

@@ -42,17 +42,19 @@ void AppendVertices(std::vector<DrawVertex>& target, const Model::Mesh& mesh, co
     }
 }
 
-/// Appends the triangles that face `eye`; all of them for (0, 0, 0, 0).
+/// Appends the triangles that face `eye` by at least `least`: twice the area that they show it,
+/// times their distance if it is a point.
 void AppendFacing(std::vector<std::uint32_t>& target, const Model::Mesh& mesh,
-                  std::uint32_t firstVertex, Vec4 eye) {
+                  std::uint32_t firstVertex, Vec4 eye, float least) {
     const std::size_t first = target.size();
     target.resize(first + mesh.planes.size() * 3);
     std::uint32_t* out = target.data() + first;
     const std::uint32_t* in = mesh.source->indices.data();
     for (const Vec4& plane : mesh.planes) {
-        // Writing every triangle and keeping half is quicker than a branch that cannot be predicted.
+        // Writing every triangle and keeping half is quicker than a branch that cannot be
+        // predicted.
         for (int corner = 0; corner < 3; ++corner) out[corner] = firstVertex + *in++;
-        out += 3 * (glm::dot(plane, eye) >= 0);
+        out += 3 * (glm::dot(plane, eye) >= least);
     }
     target.resize(out - target.data());
 }
@@ -63,9 +65,10 @@ bool CanMerge(const DrawList::Call& a, const DrawList::Call& b) {
 
 }  // namespace
 
-void DrawList::Begin(const View& cameraView, Vec3 towardsSun) {
+void DrawList::Begin(const View& cameraView, Vec3 towardsSun, Grain smallest) {
     camera = cameraView;
     toSun = towardsSun;
+    grain = smallest;
 
     firstNewKeptVertex += newKeptVertices.size();
     if (keptOverflowed) {
@@ -90,17 +93,22 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
     const std::uint32_t firstVertex = isKept ? kept->firstVertex : streamedVertices.size();
     if (!isKept) AppendVertices(streamedVertices, mesh, matrix, paint);
 
-    const auto gather = [&](std::vector<Item>& items, const Look& look, Vec4 eye) {
+    const auto gather = [&](std::vector<Item>& items, const Look& look, Vec4 eye, float least) {
         const std::uint32_t first = gathered.size();
-        AppendFacing(gathered, mesh, firstVertex, paint.doubleSided ? Vec4(0) : IntoObject(matrix, eye));
+        AppendFacing(gathered, mesh, firstVertex, IntoObject(matrix, eye),
+                     paint.doubleSided ? std::numeric_limits<float>::lowest() : least);
         const std::uint32_t count = gathered.size() - first;
         if (count > 0) items.push_back({{look, isKept, first, count}, sight.distance});
     };
-    if (sight.seen) gather(opaque ? opaqueItems : blendedItems, paint.look, camera.eye);
-    if (castsShadow) gather(shadowItems, {}, Vec4(toSun, 0));
+    if (sight.seen) {
+        const float cubed = sight.distance * sight.distance * sight.distance;
+        gather(opaque ? opaqueItems : blendedItems, paint.look, camera.eye, 2 * grain.seen * cubed);
+    }
+    if (castsShadow) gather(shadowItems, {}, Vec4(toSun, 0), 2 * grain.shadow);
 }
 
-bool DrawList::Keep(const Model::Mesh& mesh, const Mat4& matrix, const Paint& paint, KeptMesh& kept) {
+bool DrawList::Keep(const Model::Mesh& mesh, const Mat4& matrix, const Paint& paint,
+                    KeptMesh& kept) {
     if (kept.generation == generation) {
         // A mesh whose colour is changing is streamed until the colour has come to rest.
         const bool steady = std::exchange(kept.lastColour, paint.colour) == paint.colour;
@@ -127,7 +135,8 @@ void DrawList::AddQuad(const std::array<Vec3, 4>& corners, const Look& look, Col
     const Vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int i = 0; i < 4; ++i) streamedVertices.push_back({corners[i], {}, pixel, uvs[i]});
 
-    blendedItems.push_back({{look, false, static_cast<std::uint32_t>(gathered.size()), 6}, distance});
+    blendedItems.push_back(
+        {{look, false, static_cast<std::uint32_t>(gathered.size()), 6}, distance});
     for (const int corner : {0, 1, 2, 0, 2, 3}) gathered.push_back(firstVertex + corner);
 }
 
@@ -135,8 +144,8 @@ void DrawList::AddBillboard(Vec3 centre, Vec2 size, float roll, const Look& look
     const Quat facing = camera.rotation * AngleAxis(roll, axis::forward);
     const Vec3 right = facing * axis::right * (size.x / 2);
     const Vec3 up = facing * axis::up * (size.y / 2);
-    AddQuad({centre - right - up, centre + right - up, centre + right + up, centre - right + up}, look,
-            colour, Distance(camera.position, centre));
+    AddQuad({centre - right - up, centre + right - up, centre + right + up, centre - right + up},
+            look, colour, Distance(camera.position, centre));
 }
 
 void DrawList::AddSky(std::span<const DrawVertex> triangles, Look::Blend blend) {

@@ -74,16 +74,23 @@ public:
         std::uint32_t indexCount = 0;
     };
 
-    void Begin(const View& cameraView, Vec3 towardsSun);
+    /// Triangles smaller than this are left out.
+    struct Grain {
+        float seen = 0;    ///< Square metres, as they appear from one metre away.
+        float shadow = 0;  ///< Square metres, as they appear to the sun.
+    };
+
+    void Begin(const View& cameraView, Vec3 towardsSun, Grain smallest);
 
     const View& CameraView() const { return camera; }
 
     /// `kept` is null for an object that moves.
-    void AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint& paint, const Sight& sight,
-                 KeptMesh* kept);
+    void AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint& paint,
+                 const Sight& sight, KeptMesh* kept);
     /// A flat, unlit quadrilateral that shows the whole texture, from its bottom left corner round
     /// to its top left. It is seen from both sides.
-    void AddQuad(const std::array<Vec3, 4>& corners, const Look& look, Colour colour, float distance);
+    void AddQuad(const std::array<Vec3, 4>& corners, const Look& look, Colour colour,
+                 float distance);
     /// A quadrilateral that faces the camera. `roll` is in degrees.
     void AddBillboard(Vec3 centre, Vec2 size, float roll, const Look& look, Colour colour);
     /// Behind everything else; later triangles cover earlier ones.
@@ -111,6 +118,7 @@ private:
 
     View camera;
     Vec3 toSun;
+    Grain grain;
     std::vector<std::uint32_t> gathered;
     std::vector<Item> shadowItems, opaqueItems, skyItems, blendedItems;
     int generation = 1;

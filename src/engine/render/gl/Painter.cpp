@@ -23,6 +23,14 @@ Surface& Fit(std::optional<Surface>& surface, PixelSize size, int sampleCount) {
     return *surface;
 }
 
+/// Without a graphics card, a triangle that covers a fraction of a pixel is not worth its price.
+DrawList::Grain CoarseGrain(const Camera& camera, const Rect& area, const Lighting& lighting) {
+    const float pixel =
+        camera.orthographic ? 0 : 2 * std::tan(Radians(camera.fieldOfView / 2)) / area.Height();
+    return {.seen = 0.5f * pixel * pixel,
+            .shadow = 0.6f * lighting.shadowTexel * lighting.shadowTexel};
+}
+
 void Clear(GLbitfield buffers, Colour colour) {
     glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
     glClear(buffers);
@@ -102,7 +110,8 @@ void Painter::PaintCamera(const Camera& camera, const Target& target, const Shad
     const bool showsSky = camera.background == Camera::Background::Sky && !camera.orthographic &&
                           atmosphere && atmosphere->sky;
 
-    list.Begin(view, lighting.toSun);
+    list.Begin(view, lighting.toSun,
+               shadows.soft ? DrawList::Grain{} : CoarseGrain(camera, area, lighting));
     PerRun<Stage>().Draw(list, camera, lighting.shadowView ? &*lighting.shadowView : nullptr);
     if (showsSky) DrawSky(list, *atmosphere, lighting.toSun, camera.farClip / 2);
     list.Finish();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/ScenePainter.h"
 
+#include <fmt/core.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gl/Shaders.h"
@@ -27,7 +28,8 @@ std::string DefinesFor(const Look& look, const Lighting& lighting, const ShadowM
     if (lighting.shadowView) defines += "#define SHADOWS\n";
     if (lighting.shadowView && shadows.soft) defines += "#define SOFT_SHADOWS\n";
     if (!lighting.pools.picture.Empty()) defines += "#define POOLS\n";
-    if (!lighting.spots.empty()) defines += "#define SPOTS\n";
+    if (!lighting.spots.empty())
+        defines += fmt::format("#define SPOTS {}\n", lighting.spots.size());
     return defines;
 }
 

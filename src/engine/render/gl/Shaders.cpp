@@ -128,8 +128,10 @@ void main() {
     lamps += pool.rgb * 2.0 * clamp(0.8 - aboveLamp * 0.2, 0.0, 1.0);
 #endif
 #ifdef SPOTS
-    lamps += Spotlight(uSpotPlace[0], uSpotAim[0], uSpotColour[0]) * vFacing.x +
-             Spotlight(uSpotPlace[1], uSpotAim[1], uSpotColour[1]) * vFacing.y;
+    lamps += Spotlight(uSpotPlace[0], uSpotAim[0], uSpotColour[0]) * vFacing.x;
+#if SPOTS > 1
+    lamps += Spotlight(uSpotPlace[1], uSpotAim[1], uSpotColour[1]) * vFacing.y;
+#endif
 #endif
     // Light that would burn out is held back, so that pale things keep their colour.
     colour += vAlbedo * lamps * max(1.0 - 0.25 * lamps.g * vAlbedo.g, 0.5);

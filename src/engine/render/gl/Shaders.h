@@ -6,7 +6,7 @@
 namespace kerbside::shaders {
 
 /// Everything a camera sees. Options: TEXTURED, LIT, and with LIT also SHADOWS, SOFT_SHADOWS,
-/// POOLS and SPOTS.
+/// POOLS and SPOTS (1 or 2).
 extern const std::string_view scene;
 
 /// Depth as seen from the sun.
