@@ -5,6 +5,7 @@
 #include "level/camera/CameraRoatatte.h"
 #include "level/camera/CameraRotation.h"
 #include "level/camera/CameraTouchCtrl.h"
+#include "level/camera/CloseUp.h"
 #include "level/camera/OPCamera.h"
 #include "level/camera/SmoothFollow.h"
 
@@ -15,6 +16,7 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<CameraRoatatte>();
     types.Add<CameraRotation>();
     types.Add<CameraTouchCtrl>();
+    types.Add<CloseUp>();
     types.Add<OPCamera>();
     types.Add<SmoothFollow>();
 }
