@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
 
 namespace kerbside {
 
@@ -104,6 +105,7 @@ void Application::Run() {
     Display& display = PerRun<Display>();
     display.OpenWindow(Project::Current().settings["productName"].AsText());
     for (const WindowEvent& event : display.TakeEvents()) Handle(event);
+    Text::PrepareFont();
     LoadFirstScene();
 
     using Clock = std::chrono::steady_clock;

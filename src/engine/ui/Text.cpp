@@ -7,6 +7,7 @@
 namespace kerbside {
 namespace {
 
+constexpr const char* fontName = "Main";
 constexpr float shrinkStep = 0.96f;
 constexpr float slack = 0.5f;  ///< Units by which a text may overflow and still count as fitting.
 
@@ -33,6 +34,10 @@ void Text::Describe(TypeInfo<Text>& type) {
         .Field("shadow", &Text::shadow)
         .Field("shadowColour", &Text::shadowColour)
         .Field("markup", &Text::markup);
+}
+
+void Text::PrepareFont() {
+    if (const Asset<Font> font = Resources::Load<Font>(fontName)) font->Picture('A');
 }
 
 void Text::FitToContent() {
@@ -62,7 +67,7 @@ void Text::LayOut() {
     if (conditions == laidOutFor) return;
     laidOutFor = std::move(conditions);
 
-    if (!font) font = Resources::Load<Font>("Main");
+    if (!font) font = Resources::Load<Font>(fontName);
     if (!font) return;
     layout = TextLayout(text, markup);
     const Vec2 limit = laidOutFor.room;

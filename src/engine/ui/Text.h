@@ -34,6 +34,9 @@ public:
     Text() { takesHits = false; }
     static void Describe(TypeInfo<Text>& type);
 
+    /// Pictures the common letters now, which would otherwise hold up the first frame that has any.
+    static void PrepareFont();
+
     void OnLateFrame() override { FitToContent(); }
     void FitToContent() override;
     void Paint(Painter& painter) override;

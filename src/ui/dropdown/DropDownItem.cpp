@@ -27,14 +27,13 @@ void SetAnchorAndPivot(RectTransform& rect, Vec2 point, Vec2 position) {
     rect.SetAnchoredPosition(position);
 }
 
-void ForEachBox(const DropDownItem::Boxes& boxes, std::string_view operation,
+void ForEachBox(const DropDownItem::Boxes& boxes, std::string_view complaint,
                 const std::function<void(DropDownItem&)>& action) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (boxes[i]) {
             action(*boxes[i]);
         } else {
-            Log::Error("{} items Null Element Item At Index {} -> {:.2f}", operation, i,
-                       Time::Real());
+            Log::Error("{}{} -> {:.2f}", complaint, i, Time::Real());
         }
     }
 }
@@ -124,13 +123,14 @@ void DropDownItem::Init(const Items& targetList, std::string selectItem) {
 
 void DropDownItem::Init(const Items& targetList, const std::string& selectItem,
                         const Boxes& items) {
-    ForEachBox(items, "Init", [&](DropDownItem& box) { box.Init(targetList, selectItem); });
+    ForEachBox(items, "Init items Null Element Item At Index ",
+               [&](DropDownItem& box) { box.Init(targetList, selectItem); });
 }
 
 void DropDownItem::AddListener(Ref<Object> owner,
                                const std::function<void(Ref<DropDownItem>)>& call,
                                const Boxes& items) {
-    ForEachBox(items, "AddListener",
+    ForEachBox(items, "AddListener items Null Element Item At Index ",
                [&](DropDownItem& box) { box.ValueChangeEvent.Listen(owner, call); });
 }
 

@@ -17,6 +17,7 @@ void SelectType2::Describe(TypeInfo<SelectType2>& type) {
         .Field("itemTargetPositionLerpSpeed", &SelectType2::itemTargetPositionLerpSpeed)
         .Field("ignoreOffset", &SelectType2::ignoreOffset)
         .Field("offsetValueUnit", &SelectType2::offsetValueUnit)
+        .Field("itemParentAnchorPosition", &SelectType2::itemParentAnchorPosition)
         .Property("currentPointOffsetPage", &SelectType2::currentPointOffsetPage)
         .Property("offsetValue", &SelectType2::offsetValue)
         .Property("pageValue", &SelectType2::pageValue)

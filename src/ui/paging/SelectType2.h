@@ -16,8 +16,9 @@ public:
     int showPointIndex = 4;                                     ///< Item 0's point at page 0.
     bool userLerpMoveItem = false;  ///< Items glide to their points rather than being put there.
     float itemTargetPositionLerpSpeed = 50;
-    bool ignoreOffset = false;   ///< Items follow the current page alone, not the content.
-    float offsetValueUnit = 50;  ///< Steps to a page in `offsetValue`.
+    bool ignoreOffset = false;           ///< Items follow the current page alone, not the content.
+    float offsetValueUnit = 50;          ///< Steps to a page in `offsetValue`.
+    float itemParentAnchorPosition = 0;  ///< A designer's note, which nothing reads.
 
     // The content's position in pages: the whole part, the fraction, and their sum.
     int currentPointOffsetPage = 0;

@@ -115,9 +115,12 @@ float ScrollRectAdjust::CaculateLayoutSize(int elementCount, Ref<LayoutGroup> la
                                            Ref<RectTransform> contentRect, float additionLayoutSize,
                                            Ref<RectTransform> limitShowAreaRect) {
     const Ref<GridLayout> grid = layoutGroup.As<GridLayout>();
-    if (!layoutGroup || (!grid && !layoutElementPreset)) {
-        Log::Error("target {} is null.  {:.2f}",
-                   layoutGroup ? "layoutElementPreset" : "layoutGroup", Time::Real());
+    if (!layoutGroup) {
+        Log::Error("target layoutGroup is null.  {:.2f}", Time::Real());
+        return 0;
+    }
+    if (!grid && !layoutElementPreset) {
+        Log::Error("target layoutElementPreset is null.  {:.2f}", Time::Real());
         return 0;
     }
 

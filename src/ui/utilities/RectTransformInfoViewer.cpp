@@ -37,10 +37,15 @@ void RectTransformInfoViewer::RectValueInfo::GetValueInfo(const RectTransform& i
 void RectTransformInfoViewer::Describe(TypeInfo<RectTransformInfoViewer>& type) {
     type.Field("targetRect", &RectTransformInfoViewer::targetRect)
         .Property("valueInfo", &RectTransformInfoViewer::valueInfo)
+        .Method("Reset", &RectTransformInfoViewer::Reset)
         .Method("SetHorizontalToParentAnchor",
                 &RectTransformInfoViewer::SetHorizontalToParentAnchor)
         .Method("SetVerticalToParentAnchor", &RectTransformInfoViewer::SetVerticalToParentAnchor)
         .Method("SetAllAnchorToParentAnchor", &RectTransformInfoViewer::SetAllAnchorToParentAnchor);
+}
+
+void RectTransformInfoViewer::Reset() {
+    targetRect = GetComponent<RectTransform>();
 }
 
 void RectTransformInfoViewer::SetHorizontalToParentAnchor() {

@@ -36,6 +36,9 @@ public:
 
     void OnFrame() override { Measure(); }
 
+    /// A designer's operation: takes its own rectangle.
+    void Reset();
+
     // Designers' operations. The rectangle keeps its place and size.
     void SetHorizontalToParentAnchor();
     void SetVerticalToParentAnchor();
