@@ -3,6 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "world/chase/ThiefRoadContorller.h"
 #include "world/lighting/Register.h"
+#include "world/people/Register.h"
 #include "world/placement/Register.h"
 #include "world/props/Register.h"
 #include "world/roads/Register.h"
@@ -13,6 +14,7 @@ namespace kerbside {
 
 void RegisterWorld(TypeRegistry& types) {
     RegisterLighting(types);
+    RegisterPeople(types);
     RegisterPlacement(types);
     RegisterProps(types);
     RegisterRoads(types);

@@ -1,5 +1,6 @@
 #include "engine/app/Register.h"
 
+#include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
@@ -15,6 +16,7 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterSplines(types);
     RegisterAudio(types);
     RegisterRender(types);
+    RegisterAnimation(types);
     RegisterUiToolkit(types);
 }
 

@@ -37,6 +37,9 @@ public:
     void OnEnable() override;
     void OnTransformMoved() override;
 
+protected:
+    DrawList::Paint PaintOf(const SubMesh& mesh) const;
+
 private:
     void Draw(DrawList& list, const DrawList::Sight& sight) override;
     float DrawDistance(const Bounds& worldBounds) const override;
@@ -44,7 +47,6 @@ private:
     bool CanSettle() const override { return true; }
 
     void FindForm();
-    DrawList::Paint PaintOf(const SubMesh& mesh) const;
 
     Asset<Model> model;
     std::string part;
