@@ -38,7 +38,7 @@ void RoadStrip::Describe(TypeInfo<RoadStrip>& type) {
         .Field("skip", &RoadStrip::skip);
 }
 
-void RoadStrip::OnCreate() {
+void RoadStrip::OnStart() {
     SubMesh mesh{.slot = "surface"};
     std::minstd_rand shades;
     for (const Polyline& line : GetComponentInParents<RoadLayout>()->Lines(along)) {

@@ -25,7 +25,7 @@ public:
 
     static void Describe(TypeInfo<RoadStrip>& type);
 
-    void OnCreate() override;
+    void OnStart() override;
 
 private:
     void Draw(const Polyline& line, float from, float to, Colour shade, SubMesh& mesh) const;

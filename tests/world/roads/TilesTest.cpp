@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/GameTest.h"
 #include "world/roads/Map.h"
@@ -55,10 +56,8 @@ TEST_P(Tiles, TheLaneIsSolidAndClearAndThereIsNoWayOffTheRoadButThroughItsBounds
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 outward = lane.RightAt(along) * side;
             ASSERT_FALSE(physics.CastRay(eye, outward, 2.5f, LayerMask::Of({"Building"})));
-            const auto hits = physics.CastRayAll(eye, outward, 130, LayerMask::Of({"Sensor"}));
-            ASSERT_TRUE(std::ranges::any_of(hits, [](const RayHit& hit) {
-                return hit.collider->Name().starts_with("OutOfBounds");
-            }));
+            ASSERT_FALSE(physics.CastRay(eye, outward, 5, LayerMask::Of({"Bounds"})));
+            ASSERT_TRUE(physics.CastRay(eye, outward, 130, LayerMask::Of({"Bounds"})));
         }
     }
 }
@@ -72,6 +71,18 @@ TEST_P(Tiles, OnlyTheChosenEnvironmentIsPlanted) {
             ++planted;
         }
         EXPECT_GT(planted, 40) << tile->Name();
+    }
+}
+
+TEST_P(Tiles, TheViewStaysWithinItsBudgetOfTriangles) {
+    Instantiate(Template("Lighting/Day"));
+    Transform& camera = Spawn("components: {Camera: {}}")->GetTransform();
+    for (int tile = 1; tile < std::ssize(road->route); tile += 6) {
+        const RoadMapCreator::Pose pose = road->Locate(fmt::format("{}@0.1", tile)).value();
+        camera.SetPose(pose.position + axis::up * 5.0f, pose.rotation);
+        RunFrames();
+        PerRun<Display>().Capture();
+        EXPECT_LT(PerRun<Display>().Cost().triangles, 60'000) << "tile " << tile;
     }
 }
 
