@@ -6,7 +6,7 @@
 #include "engine/render/OverlayDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Stage.h"
-#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/FramePainter.h"
 
 namespace kerbside {
 
@@ -17,7 +17,7 @@ public:
         : window(title, Screen::Width(), Screen::Height()), onScreen(true) {}
 
     /// Valid until the next one is composed.
-    Painter::Frame Compose(const std::function<void(Overlay&)>& drawInterface) {
+    FramePainter::Frame Compose(const std::function<void(Overlay&)>& drawInterface) {
         Stage& stage = PerRun<Stage>();
         cameras = stage.CamerasByDepth();
         overlay.Clear();
@@ -28,7 +28,7 @@ public:
 
     Window window;
     const bool onScreen = false;
-    Painter painter;
+    FramePainter painter;
 
 private:
     std::vector<const Camera*> cameras;

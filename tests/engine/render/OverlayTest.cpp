@@ -41,6 +41,19 @@ TEST_F(OverlayTest, SpritesShareADrawCallAndStayUprightAndApart) {
     EXPECT_EQ(Cost().drawCalls, 1);
 }
 
+TEST_F(OverlayTest, SpritesThatNoLongerFitTheAtlasAreStillDrawn) {
+    const std::string file = EncodePng(Bitmap(400, 400, red));
+    std::vector<Asset<Texture>> sprites;
+    for (int i = 0; i < 30; ++i)
+        sprites.push_back(std::make_shared<Texture>(file, PixelSize{400, 400}));
+
+    const Bitmap picture = Draw([&](Overlay& overlay) {
+        for (int i = 0; i < 30; ++i) overlay.AddRect({sprites[i]}, {{i, 0}, {i + 1, 100}}, {});
+    });
+    for (int x = 0; x < 30; ++x) EXPECT_EQ(picture.At(x, 50), red) << x;
+    EXPECT_GT(Cost().drawCalls, 1);
+}
+
 TEST_F(OverlayTest, MergingNeverChangesWhatLiesOnTop) {
     const Bitmap picture = Draw([&](Overlay& overlay) {
         for (const float x : {0, 25, 50, 75}) {

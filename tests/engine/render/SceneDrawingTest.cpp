@@ -101,6 +101,23 @@ TEST_F(SceneDrawing, BatchedSceneryStillFollowsEveryChange) {
     EXPECT_EQ(SeenAt({0, 5, 10}), green);
 }
 
+TEST_F(SceneDrawing, MoreSceneryThanTheCardKeepsIsStillDrawn) {
+    ModelData heavy = card->Data();
+    auto& vertices = heavy.parts[0].nearMeshes[0].vertices;
+    vertices.resize(DrawList::keptCapacity * 2 / 5);
+    card = std::make_shared<Model>(heavy);
+
+    std::vector<Ref<MeshRenderer>> cards;
+    for (const float x : {-6, 0, 6}) cards.push_back(AddCard({x, 0, 10}, colours::red));
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = Capture();
+        for (const int x : {20, 50, 80}) EXPECT_EQ(picture.At(x, 50), red);
+        cards[1]->SetEnabled(false);
+        Capture();
+        cards[1]->SetEnabled(true);
+    }
+}
+
 TEST_F(SceneDrawing, LayersAreCulledByMaskAndDistanceWhetherOrNotFramesAreDrawn) {
     const auto thing = AddCard({0, 0, 10}, colours::red);
     thing->GetObject().SetLayer(2);

@@ -9,9 +9,11 @@ constexpr int atlasSide = 2048;
 constexpr int atlasLevels = 3;
 constexpr int atlasMargin = 1 << (atlasLevels - 1);  // One pixel at the smallest size.
 constexpr int largestPacked = 400;
+constexpr int stripRows = 32;
 constexpr int framesBetweenClearings = 600;
 
 Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == 255) return pixel;
     const auto scale = [&](int channel) {
         return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
     };
@@ -118,14 +120,17 @@ GLuint TextureStore::Bind(Texture& texture, GLint wrap) {
 
 void TextureStore::Upload(Texture& texture) {
     const auto [first, end] = *std::exchange(texture.changedRows, std::nullopt);
-    if (first >= end) return;
 
+    // In strips, so that a large picture needs no second copy of itself.
     const std::size_t width = texture.Width();
-    const auto changed = texture.Pixels().Pixels().subspan(first * width, (end - first) * width);
-    std::vector<Pixel> rows(changed.size());
-    std::transform(changed.begin(), changed.end(), rows.begin(), Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
+    std::vector<Pixel> strip(width * stripRows);
+    for (int row = first; row < end; row += stripRows) {
+        const int rows = std::min(stripRows, end - row);
+        const auto source = texture.Pixels().Pixels().subspan(row * width, rows * width);
+        std::transform(source.begin(), source.end(), strip.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
+    }
 
     if (texture.IsBaked()) {
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -33,8 +33,6 @@ public:
     Region ForOverlay(Texture* texture);
     Surface& SurfaceOf(RenderTexture& texture);
 
-    int Count() const { return static_cast<int>(copies.size()); }
-
 private:
     struct Copy {
         std::weak_ptr<Texture> source;

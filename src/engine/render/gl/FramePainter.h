@@ -11,7 +11,7 @@ namespace kerbside {
 class Camera;
 
 /// Draws whole frames with the GL context that is current for as long as it lives.
-class Painter {
+class FramePainter {
 public:
     struct Frame {
         PixelSize size;
@@ -20,7 +20,7 @@ public:
         bool redirectCameras = false;  ///< Draws even those with a render texture into the frame.
     };
 
-    Painter();
+    FramePainter();
 
     /// Into the window's back buffer, as finely as the hardware has time for.
     void PaintWindow(const Frame& frame);

@@ -1,4 +1,4 @@
-#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/FramePainter.h"
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
@@ -38,7 +38,7 @@ void Clear(GLbitfield buffers, Colour colour) {
 
 }  // namespace
 
-Painter::Painter()
+FramePainter::FramePainter()
     : software(IsSoftwareRasteriser()),
       textures(!software),
       scenePainter(textures, cost, software),
@@ -47,7 +47,7 @@ Painter::Painter()
     glDisable(GL_DITHER);
 }
 
-void Painter::PaintWindow(const Frame& frame) {
+void FramePainter::PaintWindow(const Frame& frame) {
     if (software) return Paint(frame, 0, false);
 
     // Samples can be resolved only into a target of the very same format, which a window's need
@@ -55,7 +55,7 @@ void Painter::PaintWindow(const Frame& frame) {
     PaintSmoothed(frame).CopyTo(0);
 }
 
-void Painter::PaintUnseen(const Frame& frame) {
+void FramePainter::PaintUnseen(const Frame& frame) {
     if (software) {
         Paint(frame, Fit(plain, frame.size, 1).Framebuffer(), false);
     } else {
@@ -64,7 +64,7 @@ void Painter::PaintUnseen(const Frame& frame) {
     glFinish();
 }
 
-Bitmap Painter::PaintPicture(const Frame& frame) {
+Bitmap FramePainter::PaintPicture(const Frame& frame) {
     Bitmap picture = PaintSmoothed(frame).Read();
     if (software) {
         // They are large, and the next picture may be a long time coming.
@@ -74,13 +74,13 @@ Bitmap Painter::PaintPicture(const Frame& frame) {
     return picture;
 }
 
-const Surface& Painter::PaintSmoothed(const Frame& frame) {
+const Surface& FramePainter::PaintSmoothed(const Frame& frame) {
     Paint(frame, Fit(smoothed, frame.size, samples).Framebuffer(), true);
     smoothed->CopyTo(Fit(plain, frame.size, 1).Framebuffer());
     return *plain;
 }
 
-void Painter::Paint(const Frame& frame, GLuint target, bool fine) {
+void FramePainter::Paint(const Frame& frame, GLuint target, bool fine) {
     cost = {};
     textures.BeginFrame();
     std::optional<ShadowMap>& shadows = fine ? fineShadows : quickShadows;
@@ -102,7 +102,8 @@ void Painter::Paint(const Frame& frame, GLuint target, bool fine) {
     if (frame.overlay) overlayPainter.Paint(*frame.overlay, frame.size);
 }
 
-void Painter::PaintCamera(const Camera& camera, const Target& target, const ShadowMap& shadows) {
+void FramePainter::PaintCamera(const Camera& camera, const Target& target,
+                               const ShadowMap& shadows) {
     const Rect area = camera.PixelArea(Vec2(target.size.width, target.size.height));
     const View view = camera.ViewOf(area);
     const Lighting lighting = GatherLighting(view, shadows.side);
