@@ -88,6 +88,7 @@ void Figure::Bind() {
         }
         bones.push_back(bone);
     }
+    if (!Part().empty()) return;
     for (const ModelPart& shape : boundModel->Data().parts) {
         if (shape.bounds.IsEmpty() || animator->rig->FindJoint(shape.name)) continue;
         Log::Fault("{}: the part '{}' is no joint of {}", Path(), shape.name,

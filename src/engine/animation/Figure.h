@@ -12,7 +12,8 @@ namespace kerbside {
 class Animator;
 
 /// Draws a model whose parts are the joints of a rig, as the `Animator` beside it poses them. A
-/// joint turns about its part's pivot. Nothing is worked out for a figure that is not drawn.
+/// joint turns about its part's pivot. Nothing is worked out for a figure that is not drawn. One
+/// that names a `part` is a piece of a larger model, whose other parts need not be joints.
 class Figure : public MeshRenderer {
 public:
     static void Describe(TypeInfo<Figure>& type);

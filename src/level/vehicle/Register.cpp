@@ -4,6 +4,7 @@
 #include "level/vehicle/Airscrew.h"
 #include "level/vehicle/AudioCtrl.h"
 #include "level/vehicle/BackLight.h"
+#include "level/vehicle/DriverMan.h"
 #include "level/vehicle/FirstRPMInfo.h"
 #include "level/vehicle/GoUpTriger.h"
 #include "level/vehicle/Helicopter.h"
@@ -21,6 +22,7 @@ void RegisterVehicles(TypeRegistry& types) {
     types.Add<Airscrew>();
     types.Add<AudioCtrl>();
     types.Add<BackLight>();
+    types.Add<DriverMan>();
     types.Add<FirstRPMInfo>();
     types.Add<GoUpTriger>();
     types.Add<Helicopter>();

@@ -111,6 +111,22 @@ TEST_F(Loading, ASceneChangeSparesOnlyWhatIsKeptAndABrokenSceneChangesNothing) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(Loading, AMixinMakesItsChangesToAnotherTemplate) {
+    WriteAsset("templates/TallPost.yaml",
+               "{template: Post, overrides: {Arm: {position: [0, 9, 0]}}}");
+    WriteAsset("templates/Lit.yaml", R"(
+template: Post
+parameters: {label: Arm/Lamp:Probe.text}
+overrides:
+  Arm: {children: [{name: Lamp, components: {Probe: {other: /Arm}}}]})");
+
+    const auto post = Spawn("{template: TallPost, mixin: Lit, with: {label: amber}}");
+    const auto lamp = post->FindChild("Arm/Lamp")->GetComponent<Probe>();
+    EXPECT_EQ(lamp->GetTransform().Position().y, 9);
+    EXPECT_EQ(lamp->text, "amber");
+    EXPECT_EQ(&lamp->other->GetObject(), post->FindChild("Arm").Get());
+}
+
 TEST_F(Loading, AHeldLoadStopsAtNineTenthsUntilTheFrameAfterItIsAllowed) {
     LoadScene("First");
     const auto load = Scenes::LoadAsync("Second");
