@@ -1,6 +1,7 @@
 #include "world/Register.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/animals/Register.h"
 #include "world/chase/ThiefRoadContorller.h"
 #include "world/lighting/Register.h"
 #include "world/people/Register.h"
@@ -13,6 +14,7 @@
 namespace kerbside {
 
 void RegisterWorld(TypeRegistry& types) {
+    RegisterAnimals(types);
     RegisterLighting(types);
     RegisterPeople(types);
     RegisterPlacement(types);

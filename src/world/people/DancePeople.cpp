@@ -27,12 +27,11 @@ void DancePeople::OnStart() {
 
 void DancePeople::Init() {
     if (police) return;
-    const auto figure = [this](std::string_view name) {
-        const Ref<SceneObject> child = GetObject().FindChild(name);
-        return child ? child->GetComponent<Animator>() : nullptr;
-    };
-    police = figure("police");
-    people = figure("people");
+    // By animator, because a placeholder of the same name lingers to the end of its frame.
+    for (const Ref<Animator>& figure : GetComponentsInChildren<Animator>(Inactive::Include)) {
+        if (figure->Name() == "police") police = figure;
+        if (figure->Name() == "people") people = figure;
+    }
 }
 
 void DancePeople::WalkToTarget(std::vector<Ref<Transform>> points, bool startWalk) {
