@@ -23,12 +23,16 @@ void Polyline::Add(Vec3 point) {
     points.push_back(point);
 }
 
+size_t Polyline::SpanEnd(float along) const {
+    return static_cast<size_t>(std::upper_bound(distances.begin() + 1, distances.end() - 1, along) -
+                               distances.begin());
+}
+
 Vec3 Polyline::PointAt(float along) const {
     if (points.size() < 2) return points.empty() ? Vec3{} : points.front();
-    const auto next = static_cast<size_t>(
-        std::upper_bound(distances.begin() + 1, distances.end() - 1, along) - distances.begin());
-    return Lerp(points[next - 1], points[next],
-                InverseLerp(distances[next - 1], distances[next], along));
+    const size_t end = SpanEnd(along);
+    return Lerp(points[end - 1], points[end],
+                InverseLerp(distances[end - 1], distances[end], along));
 }
 
 Vec3 Polyline::DirectionAt(float along) const {
@@ -37,7 +41,12 @@ Vec3 Polyline::DirectionAt(float along) const {
 }
 
 Vec3 Polyline::RightAt(float along) const {
-    return Normalised(Cross(axis::up, DirectionAt(along)));
+    if (points.size() < 2) return {};
+    const size_t end = SpanEnd(along);
+    const float from = distances[end - 1];
+    const float to = distances[end];
+    return Normalised(
+        Cross(axis::up, Lerp(DirectionAt(from), DirectionAt(to), InverseLerp(from, to, along))));
 }
 
 Polyline::Bearing Polyline::BearingOf(Vec3 point) const {

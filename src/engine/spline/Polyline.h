@@ -26,7 +26,7 @@ public:
     Vec3 PointAt(float along) const;
     /// Of unit length, and half-way between the two sides at a corner.
     Vec3 DirectionAt(float along) const;
-    /// Level, and of unit length.
+    /// Level, and of unit length. It turns gradually from one corner to the next.
     Vec3 RightAt(float along) const;
     Bearing BearingOf(Vec3 point) const;
     /// The distances of both ends of a stretch and of the points between them.
@@ -39,6 +39,9 @@ public:
     Polyline Simplified(float tolerance) const;
 
 private:
+    /// The index of the point that ends the span at this distance; needs two points.
+    size_t SpanEnd(float along) const;
+
     std::vector<Vec3> points;
     std::vector<float> distances;
 };

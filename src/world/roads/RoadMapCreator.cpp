@@ -20,6 +20,10 @@ namespace {
 constexpr int generatorSteps = 1000;
 constexpr float secondsPerTile = 13;
 
+bool IsAuthoring() {
+    return Launch::Current().mode == Launch::Mode::Author;
+}
+
 /// Returns whether the tile can be afforded as far as this class goes.
 bool Spend(bool inClass, int& budget) {
     if (!inClass) return true;
@@ -78,8 +82,7 @@ void RoadMapCreator::OnCreate() {
 }
 
 void RoadMapCreator::CreatLevel() {
-    if (Launch::Current().mode != Launch::Mode::Author && std::exchange(hasCreatLevel, true))
-        return;
+    if (!IsAuthoring() && std::exchange(hasCreatLevel, true)) return;
     Log::Info("Create Level {}", ToText(static_cast<float>(Time::Now())));
     ClearInstantiateLevel();
     if (!mapLoader) return;
@@ -103,6 +106,10 @@ void RoadMapCreator::CreatLevel() {
 }
 
 void RoadMapCreator::ClearInstantiateLevel() {
+    // Until the frame ends they would lend their splines and colliders to the road that follows.
+    for (const Ref<Map>& tile : loadmap) {
+        if (tile) tile->GetObject().SetActive(false);
+    }
     ExtensityMethod::ClearListItemGameObject(loadmap);
     tilesByName.clear();
 }
@@ -148,6 +155,8 @@ void RoadMapCreator::CrearWorld() {
     StoreEnds(nowVec, exit);
     nowVec += exit;
     LayEnds();
+    // The template needs only the stored lists.
+    if (IsAuthoring()) ClearInstantiateLevel();
 }
 
 void RoadMapCreator::CreatOne() {

@@ -4,7 +4,7 @@
 #include "support/GameTest.h"
 #include "world/roads/Map.h"
 #include "world/roads/RoadMapCreator.h"
-#include "world/roads/RoadMapLoader.h"
+#include "world/traffic/TrafficPointInfo.h"
 
 namespace kerbside {
 namespace {
@@ -40,6 +40,18 @@ TEST_F(Road, LaysItsStoredTilesOnceBetweenTheLots) {
     EXPECT_EQ(road->loadmap[2]->GetTransform().Position(), Vec3(0, 0, 390));
     EXPECT_TRUE(road->loadmap[1]->busStop);
     EXPECT_FALSE(road->loadmap[2]->busStop);
+}
+
+TEST_F(Road, TilesSavedWithTheTemplateMakeWayForTheNewOnes) {
+    Spawn(R"(
+template: Roads/Road
+components: {RoadMapCreator: {route: [Straight], loadmap: [Old]}}
+children: [{name: Old, template: Roads/Tiles/Straight, position: [0, 0, 130]}])");
+    RunFrames(2);
+
+    EXPECT_FALSE(FindObject("Old"));
+    for (const auto& branch : FindComponents<TrafficPointInfo>())
+        EXPECT_TRUE(branch->GetNextTarget());
 }
 
 TEST_F(Road, UnequalStoredListsLayOnlyTheCompleteEntries) {
