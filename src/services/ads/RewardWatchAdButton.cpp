@@ -2,24 +2,27 @@
 
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/Image.h"
-#include "services/hub/SDKManager.h"
-#include "ui/dialogs/InfoWindowsCtrl.h"
 
 namespace kerbside {
 
 void RewardWatchAdButton::Describe(TypeInfo<RewardWatchAdButton>& type) {
-    type.Base<SDKComponent>()
+    type.Base<RewardButton>()
         .Field("adStateImage", &RewardWatchAdButton::adStateImage)
         .Field("availableSprite", &RewardWatchAdButton::availableSprite)
         .Field("noAvailableSprite", &RewardWatchAdButton::noAvailableSprite)
         .Field("showNoVailableAdDialog", &RewardWatchAdButton::showNoVailableAdDialog)
         .Method("OnClickWatchVideo", &RewardWatchAdButton::OnClickWatchVideo)
-        .Method("OnClickNoAvailableVideo", &RewardWatchAdButton::OnClickNoAvailableVideo);
+        .Method("OnClickNoAvailableVideo", &RewardWatchAdButton::OnClickNoAvailableVideo)
+        .Method("SetAdState", &RewardWatchAdButton::SetAdState);
+}
+
+void RewardWatchAdButton::Offer(Component& holder, std::function<void()> grant) {
+    availableActionButton = &RewardWatchAdButton::OnWatchVideo;
+    finishWatchAdAction = holder.Guarded(std::move(grant));
 }
 
 void RewardWatchAdButton::OnFrame() {
-    const Ref<SDKManager> hub = SDKManager::Instance();
-    adStateFlag = hub && hub->IsRewardAdReady();
+    adStateFlag = IsVideoReady();
     if (adStateFlag != preAdStateFalg) SetAdState();
 }
 
@@ -37,10 +40,6 @@ void RewardWatchAdButton::OnClickWatchVideo() {
         if (noAvailableActionButton) noAvailableActionButton(*this);
         if (showNoVailableAdDialog) OnClickNoAvailableVideo();
     }
-}
-
-void RewardWatchAdButton::OnClickNoAvailableVideo() {
-    InfoWindowsCtrl::AddInfo(GetObject(), InfoWindowsCtrl::notAdCheckinternet);
 }
 
 void RewardWatchAdButton::OnRewardAdCompleted() {

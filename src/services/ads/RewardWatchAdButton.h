@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/Resources.h"
-#include "services/hub/SDKComponent.h"
+#include "services/ads/RewardButton.h"
 
 namespace kerbside {
 
@@ -12,7 +12,7 @@ class Sprite;
 
 /// A button whose picture shows whether a rewarded advertisement is ready. Its holder sets the
 /// callbacks, and starts the advertisement from one of them.
-class RewardWatchAdButton : public SDKComponent {
+class RewardWatchAdButton : public RewardButton {
 public:
     Ref<Image> adStateImage;
     Asset<Sprite> availableSprite;
@@ -27,16 +27,22 @@ public:
 
     static void Describe(TypeInfo<RewardWatchAdButton>& type);
 
+    /// Sets the callbacks so that a click starts the video, and its reward calls `grant` for as
+    /// long as `holder` lives.
+    void Offer(Component& holder, std::function<void()> grant);
+
     void OnClickWatchVideo();
-    void OnClickNoAvailableVideo();
-    void SetAdState();
+    virtual void OnClickNoAvailableVideo() { OnNoAD(); }
+    virtual void SetAdState();
 
     void OnCreate() override { SetAdState(); }
     void OnFrame() override;
     void OnRewardAdCompleted() override;
 
-private:
+protected:
     bool adStateFlag = false;
+
+private:
     bool preAdStateFalg = true;  ///< The state last shown.
 };
 

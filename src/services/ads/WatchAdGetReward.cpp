@@ -1,0 +1,82 @@
+#include "services/ads/WatchAdGetReward.h"
+
+#include "engine/base/Calendar.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/TypeInfo.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace kerbside {
+namespace {
+
+constexpr double longestShown = 1e8;  ///< Seconds; a stored time can be anything.
+
+double LocalSeconds() {
+    const auto milliseconds = Calendar::Now().time_since_epoch().count() % 1000;
+    return static_cast<double>(Calendar::Local().ToSeconds()) + milliseconds / 1000.0;
+}
+
+}  // namespace
+
+void WatchAdGetReward::Describe(TypeInfo<WatchAdGetReward>& type) {
+    type.Base<RewardButtonPair>()
+        .Field("keyWord", &WatchAdGetReward::keyWord)
+        .Field("waitAdButton", &WatchAdGetReward::waitAdButton)
+        .Field("text", &WatchAdGetReward::text)
+        .Field("watchTimes", &WatchAdGetReward::watchTimes)
+        .Field("waitTime", &WatchAdGetReward::waitTime)
+        .Field("autoAddWatchAdButtonEffect", &WatchAdGetReward::autoAddWatchAdButtonEffect)
+        .Property("wait", &WatchAdGetReward::wait);
+}
+
+void WatchAdGetReward::OnStart() {
+    wait = Preferences::GetInt(CanWatchKey(), 1) != 1;
+    if (wait) lastTime = ParseDouble(Preferences::GetString(EndKey())).value_or(0);
+    RewardButtonPair::OnStart();
+}
+
+void WatchAdGetReward::OnFrame() {
+    if (wait) CountDown();
+    RewardButtonPair::OnFrame();
+}
+
+void WatchAdGetReward::CountDown() {
+    const double left = lastTime - LocalSeconds();
+    const int seconds = static_cast<int>(std::clamp(left, 0.0, longestShown));
+    if (text) text->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    if (left > 0) return;
+    wait = false;
+    Preferences::SetInt(CanWatchKey(), 1);
+}
+
+void WatchAdGetReward::AddEffects() {
+    if (!autoAddWatchAdButtonEffect) return;
+    RewardButtonPair::AddEffects();
+    AddEffect(waitAdButton, false);
+}
+
+void WatchAdGetReward::Refresh() {
+    ToggleButton(watchAdButton, nowAdState && !wait);
+    ToggleButton(noAdButton, !nowAdState && !wait);
+    ToggleButton(waitAdButton, wait);
+}
+
+void WatchAdGetReward::OnRewardAdCompleted() {
+    Log::Info("{}OnRewardAdCompleted", Name());
+    if (!AcceptReward()) return;
+
+    lastTime = LocalSeconds() + waitTime;
+    Preferences::SetString(EndKey(), fmt::format("{:.3f}", lastTime));
+    const int taken = Preferences::GetInt(TimesKey()) + 1;
+    wait = taken >= watchTimes;
+    Preferences::SetInt(TimesKey(), wait ? 0 : taken);
+    if (wait) Preferences::SetInt(CanWatchKey(), 0);
+
+    nowAdState = IsVideoReady();
+    Refresh();
+    OnReward.Raise();
+}
+
+}  // namespace kerbside
