@@ -10,6 +10,7 @@ void Animator::Describe(TypeInfo<Animator>& type) {
     type.Field("rig", &Animator::rig)
         .Field("startState", &Animator::startState)
         .Field("speed", &Animator::speed)
+        .Field("onFadeInto", &Animator::onFadeInto)
         .Property("state", &Animator::State)
         .Method("Play", &Animator::Play)
         .Method("SetTrigger", &Animator::SetTrigger);
@@ -88,6 +89,8 @@ void Animator::Enter(const AnimationClip& clip, float fadeSeconds) {
     if (fadeSeconds <= 0) playing.clear();
     playing.push_back(
         {.clip = &clip, .weight = playing.empty() ? 1.f : 0.f, .fadeSeconds = fadeSeconds});
+    const auto event = onFadeInto.find(clip.name);
+    if (fadeSeconds > 0 && event != onFadeInto.end()) event->second.Raise();
 }
 
 bool Animator::IsDue(const Rig::Transition& transition) const {

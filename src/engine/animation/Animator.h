@@ -6,6 +6,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace kerbside {
 
@@ -16,6 +17,7 @@ public:
     Asset<Rig> rig;
     std::string startState;  ///< The rig's first clip if left empty.
     float speed = 1;
+    std::map<std::string, Event<>> onFadeInto;  ///< By state; raised as a cross-fade begins.
 
     static void Describe(TypeInfo<Animator>& type);
 

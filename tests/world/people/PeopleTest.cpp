@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualInput.h"
 #include "support/GameTest.h"
@@ -54,6 +55,15 @@ TEST_F(People, AWalkWithNowhereToGoStillEnds) {
     bool ended = false;
     walker->WalkToTarget({}, {}, [&] { ended = true; });
     EXPECT_TRUE(RunUntil([&] { return ended; }, 100ms));
+}
+
+TEST_F(People, APassengerMayGreetTheDriverOnSettingOff) {
+    for (const float rate : {0.f, 1.f}) {
+        const Ref<NPCPersonControl> walker = Walker();
+        walker->playAudioRate = rate;
+        walker->WalkToTarget({Point({0, 0, 4})}, {}, {});
+        EXPECT_EQ(PerRun<Audio>().IsPlaying("Hello"), rate > 0);
+    }
 }
 
 TEST_F(People, ABoarderVanishesEvenWhileTheGameIsPaused) {
