@@ -14,6 +14,8 @@ public:
 
     /// Clamps it to the pages that there are.
     void SetNowPage(int targetPage) { nowPage = std::min(std::max(targetPage, 0), maxPage - 1); }
+    /// Forwards, or with a negative count backwards.
+    void TurnPages(int count) { SetNowPage(nowPage + count); }
     /// The page of a looping selector, wrapped into range.
     int GetClampNowPage() const { return WrapIndex(nowPage, maxPage); }
 };
