@@ -196,7 +196,8 @@ void CarParkGameRule::OnStart() {
 
     if (!loaded) {
         Log::Error("There is no level {}", level());
-        return OnLevelSelect();
+        // A change of scene is ignored while the fade into this one still runs.
+        return CallRepeating("OnLevelSelect", 0, 0.5f);
     }
     if (level() == 1) {
         CallAfter("ShowTip1", 5.5f);

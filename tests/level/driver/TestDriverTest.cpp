@@ -35,6 +35,7 @@ with:
           {}, {{prefab: Steps/Success}}, {}]
 )",
                                                               route, steps, extras));
+        Preferences::SetInt("IsInterstitialOpen", 0);
         Preferences::SetInt("UserData_nowlevel", 2);
         Preferences::SetFloat("level2_Time", 400);
         Preferences::SetString("UserData_nowcar", fmt::format("car{}", GetParam()));

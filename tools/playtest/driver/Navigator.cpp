@@ -53,9 +53,7 @@ bool IsInTheWay(Collider& collider) {
     if (collider.trigger) return static_cast<bool>(collider.GetComponent<OutSideTriger>());
     if (collider.GetComponent<CharacterController>()) return false;
     const Transform& root = collider.GetTransform().Root();
-    if (const Ref<NPCCarGuider> guide = root.GetComponent<NPCCarGuider>()) {
-        return guide->stoped || guide->state != NPCCarGuider::NpcCarState::run;
-    }
+    if (const Ref<NPCCarGuider> guide = root.GetComponent<NPCCarGuider>()) return IsHalted(guide);
     return root.Tag() != "Player";
 }
 
@@ -74,6 +72,10 @@ bool IsBlocked(Vec2 place, LayerMask ground) {
 
 GroundPose RearAxleOf(const Car& car) {
     return PoseOf(car.GetTransform()).Advanced(car.RearAxleOffset());
+}
+
+bool IsHalted(Ref<NPCCarGuider> guide) {
+    return guide && (guide->stoped || guide->state != NPCCarGuider::NpcCarState::run);
 }
 
 Navigator::Navigator(CarParkGameRule& rule) : rule(rule), vehicle(Measure(*rule.userCar)) {

@@ -11,6 +11,7 @@
 namespace kerbside {
 class Car;
 class CarParkGameRule;
+class NPCCarGuider;
 }  // namespace kerbside
 
 namespace kerbside::playtest {
@@ -27,6 +28,9 @@ using Plan = std::deque<LegFollower>;
 
 /// The pose of the middle of a car's rear axle.
 GroundPose RearAxleOf(const Car& car);
+
+/// Whether there is a guide car that is not going to move out of the way.
+bool IsHalted(Ref<NPCCarGuider> guide);
 
 /// Reads a running level as a player would, and works out the next stretch to drive: along the lane
 /// while that is clear and leads on, and otherwise a manoeuvre.

@@ -22,10 +22,6 @@ constexpr float creepingSpeed = 0.45f;
 constexpr double patience = 2.5;
 constexpr float widestMiss = 2.5f;
 
-bool IsHalted(Ref<NPCCarGuider> guide) {
-    return guide && (guide->stoped || guide->state != NPCCarGuider::NpcCarState::run);
-}
-
 bool CanSeeAndDrive(const CarParkGameRule& rule) {
     return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
 }
