@@ -2,7 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "world/animals/Register.h"
-#include "world/chase/ThiefRoadContorller.h"
+#include "world/chase/Register.h"
 #include "world/lighting/Register.h"
 #include "world/people/Register.h"
 #include "world/placement/Register.h"
@@ -15,6 +15,7 @@ namespace kerbside {
 
 void RegisterWorld(TypeRegistry& types) {
     RegisterAnimals(types);
+    RegisterChase(types);
     RegisterLighting(types);
     RegisterPeople(types);
     RegisterPlacement(types);
@@ -22,7 +23,6 @@ void RegisterWorld(TypeRegistry& types) {
     RegisterRoads(types);
     RegisterScenery(types);
     RegisterTraffic(types);
-    types.Add<ThiefRoadContorller>();
 }
 
 }  // namespace kerbside

@@ -45,6 +45,7 @@ void Canvas::FitToScreen() {
     const float factor = ScaleFactor();
     rect.SetSize(Screen::Size() / factor);
     if (rect.LocalScale() != factor / inherited) rect.SetLocalScale(factor / inherited);
+    if (rect.Rotation() != Quat()) rect.SetRotation({});
     const Vec3 pivot(Screen::Size() * rect.Pivot(), 0);
     if (rect.Position() != pivot) rect.SetPosition(pivot);
 }

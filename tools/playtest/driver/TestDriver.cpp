@@ -59,6 +59,7 @@ void TestDriver::Drive() {
     guideWasHalted = guideIsHalted;
 
     if (IsParked()) return Stop();
+    if (RunDownThief(*rule->userCar)) return plan.clear();
     if (plan.empty() && Time::Now() >= nextPlanTime) Replan();
     if (plan.empty()) return Stop();
     FollowPlan(*rule->userCar);
@@ -74,6 +75,19 @@ void TestDriver::TapTipAway() {
 
 bool TestDriver::IsParked() const {
     return goal.isBay && plan.empty() && goal.place->GetComponent<ParkingBay>()->time > 0;
+}
+
+bool TestDriver::RunDownThief(const Car& car) {
+    constexpr float sight = 14;
+    if (!goal.place || goal.place->Tag() != "Thief") return false;
+    const Vec3 seen = Flat(car.GetTransform().PointToLocal(goal.place->Position()));
+    if (seen.z < 0 || Length(seen) > sight) return false;
+
+    // The arc from the rear axle through the thief.
+    const Vec3 aim = seen - axis::forward * car.RearAxleOffset();
+    Steer(car, 2 * aim.x / Dot(aim, aim));
+    HoldSpeed(car, car.topSpeed, false);
+    return true;
 }
 
 void TestDriver::Replan() {

@@ -22,6 +22,8 @@ public:
 private:
     void TapTipAway();
     bool IsParked() const;
+    /// Heads straight for a thief who is the goal and close ahead; returns whether there is one.
+    bool RunDownThief(const Car& car);
     void Replan();
     void FollowPlan(const Car& car);
     /// Metres a second that keep the vehicle off the guide car's bumper.
