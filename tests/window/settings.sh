@@ -7,7 +7,7 @@ build=$1
 width=1280
 height=720
 # In pixels from the top left.
-settings_button="68 652"
+settings_button="828 648"
 sound_switch="500 300"
 close_button_rim="960 190"
 
