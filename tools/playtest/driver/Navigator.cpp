@@ -107,7 +107,7 @@ Plan Navigator::PlanFor(const Goal& goal) const {
         [ground = LayerMask::Of({"Ground"})](Vec2 place) { return IsBlocked(place, ground); });
     const GroundPose start = RearAxleOf(*rule.userCar);
     const float from = Along(start.position);
-    const float to = LaneExit(goal);
+    const float to = LaneExit(goal, obstacles);
     const bool inLane = IsInLane(start, obstacles);
 
     if (to - from < (inLane ? 2 : runUp)) {
@@ -119,6 +119,14 @@ Plan Navigator::PlanFor(const Goal& goal) const {
     if (!block) return FollowLane(from, to);
     return *block - from > runUp ? FollowLane(from, *block - runUp + 4)
                                  : JoinLane(*block, obstacles);
+}
+
+Plan Navigator::BackOff(bool reverse) const {
+    Leg leg{.points = {}, .reverse = reverse};
+    for (float distance = 0; distance <= 3; distance += 0.5f) {
+        leg.points.push_back({RearAxleOf(*rule.userCar).Advanced(reverse ? -distance : distance)});
+    }
+    return {LegFollower(std::move(leg), reversePace, 0)};
 }
 
 float Navigator::Along(Vec2 position) const {
@@ -153,7 +161,7 @@ GroundPose Navigator::PoseFor(const Goal& goal) const {
     return PoseOf(*goal.place).Advanced((vehicle.back - vehicle.front) / 2);
 }
 
-float Navigator::LaneExit(const Goal& goal) const {
+float Navigator::LaneExit(const Goal& goal, ObstacleMap& obstacles) const {
     if (!goal.place || lane.Length() <= 0) return lane.Length();
     const Vec3 position = goal.place->Position();
     const Polyline::Bearing bearing = lane.BearingOf(position);
@@ -161,7 +169,11 @@ float Navigator::LaneExit(const Goal& goal) const {
 
     const bool isAhead = bearing.along > Along(RearAxleOf(*rule.userCar).position);
     if (!goal.isBay && aside < 5 && isAhead) return std::min(bearing.along + runOut, lane.Length());
-    return bearing.along - std::max(runUp - aside / 2, 0.f);
+
+    const float exit = bearing.along - std::max(runUp - aside / 2, 0.f);
+    // A car parked before the bay takes a run-up of its own.
+    const std::optional<float> block = FindBlock(exit - runUp / 2, bearing.along, obstacles);
+    return block ? std::min(exit, *block - runUp / 2) : exit;
 }
 
 std::optional<float> Navigator::FindBlock(float from, float to, ObstacleMap& obstacles) const {

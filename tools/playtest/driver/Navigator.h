@@ -43,6 +43,8 @@ public:
 
     /// It may end short of the goal, and is empty when there is no way.
     Plan PlanFor(const Goal& goal) const;
+    /// A few metres straight away from something that the vehicle has run into.
+    Plan BackOff(bool reverse) const;
 
 private:
     float Along(Vec2 position) const;
@@ -51,7 +53,7 @@ private:
     /// Where the rear axle must end up.
     GroundPose PoseFor(const Goal& goal) const;
     /// How far along the lane it is of use for reaching a goal.
-    float LaneExit(const Goal& goal) const;
+    float LaneExit(const Goal& goal, ObstacleMap& obstacles) const;
     /// The first distance along the lane at which the vehicle does not fit.
     std::optional<float> FindBlock(float from, float to, ObstacleMap& obstacles) const;
 

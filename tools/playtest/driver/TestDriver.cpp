@@ -18,9 +18,8 @@ namespace kerbside::playtest {
 namespace {
 
 constexpr float creepingSpeed = 0.45f;
-/// Seconds without moving, and metres off the plan, after which it is made anew.
-constexpr double patience = 2.5;
-constexpr float widestMiss = 2.5f;
+constexpr double patience = 2.5;    ///< Seconds without moving before the driver backs off.
+constexpr float widestMiss = 2.5f;  ///< Metres off the plan at which it is made anew.
 
 bool CanSeeAndDrive(const CarParkGameRule& rule) {
     return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
@@ -102,8 +101,11 @@ void TestDriver::FollowPlan(const Car& car) {
     const LegFollower::Advice advice = leg.Follow(RearAxleOf(car), speed);
     if (speed > 0.1f) lastProgressTime = Time::Now();
 
-    if (std::abs(advice.offset) > widestMiss || Time::Now() - lastProgressTime > patience) {
-        return plan.clear();
+    if (std::abs(advice.offset) > widestMiss) return plan.clear();
+    if (Time::Now() - lastProgressTime > patience) {
+        plan = navigator->BackOff(!leg.IsReverse());
+        lastProgressTime = Time::Now();
+        return;
     }
     if (advice.remaining < 0.08f) {
         // A bay takes a moment to notice that the vehicle has come to rest.
