@@ -72,6 +72,7 @@ TEST_F(InTheGarage, BarsShowTheUpgradesBoughtAndThoseToCome) {
     Enter();
     const Garage& garage = *Garage::garage;
     const GDECarData& car = garage.GetNowCar();
+    EXPECT_FLOAT_EQ(garage.levelImage->fillAmount, 0.4f);
     EXPECT_FLOAT_EQ(garage.speedLevel->fillAmount * 70, car.speed + 2 * car.speedAdd);
     EXPECT_FLOAT_EQ(garage.handlMaxLevel2->fillAmount * 60, car.handl + 5 * car.handlAdd);
 }
