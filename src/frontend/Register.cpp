@@ -15,6 +15,9 @@
 #include "frontend/daily/OneDayItem.h"
 #include "frontend/environments/SceneButton.h"
 #include "frontend/environments/SceneSelect.h"
+#include "frontend/fiveday/DailyBonusCtrl.h"
+#include "frontend/fiveday/DailyBonusExample.h"
+#include "frontend/fiveday/DayItem.h"
 #include "frontend/garage/BuyCarControl.h"
 #include "frontend/garage/BuyCarItemView.h"
 #include "frontend/garage/CarItemsView.h"
@@ -48,8 +51,11 @@ void RegisterFrontend(TypeRegistry& types) {
     types.Add<Coins>();
     types.Add<Cover>();
     types.Add<DailyBonusControl>();
+    types.Add<DailyBonusCtrl>();
+    types.Add<DailyBonusExample>();
     types.Add<DailyPanelW>();
     types.Add<DayBonusData>();
+    types.Add<DayItem>();
     types.Add<DayLayoutMove>();
     types.Add<Garage>();
     types.Add<GaragePeopleAI>();

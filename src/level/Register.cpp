@@ -4,6 +4,7 @@
 #include "level/camera/Register.h"
 #include "level/controls/Register.h"
 #include "level/freemode/SaveMePanel.h"
+#include "level/fuel/Register.h"
 #include "level/hud/Register.h"
 #include "level/mission/Register.h"
 #include "level/parking/Register.h"
@@ -15,6 +16,7 @@ namespace kerbside {
 void RegisterLevel(TypeRegistry& types) {
     RegisterCameras(types);
     RegisterControls(types);
+    RegisterFuel(types);
     RegisterHud(types);
     RegisterMission(types);
     RegisterParking(types);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/ads/AdCard.h"
 #include "engine/app/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/PerRun.h"
@@ -30,6 +31,7 @@ Application::Application(Launch launch) {
     PerRun<Launch>() = std::move(launch);
     RegisterEngine(TypeRegistry::Global());
     PerRun<Display>().drawInterface = &Canvas::DrawAll;
+    PerRun<Display>().drawFront = &Canvas::DrawFront;
     *Control::playClick = [] { PerRun<Audio>().Play("Click"); };
 }
 
@@ -52,8 +54,13 @@ void Application::Step(double realSeconds) {
     World& world = World::Current();
     Scheduler& scheduler = PerRun<Scheduler>();
 
+    UpdatePause();
     if (paused) {
         Time::Skip(realSeconds);
+        if (!minimised) {
+            Input::BeginFrame();
+            AdCard::Showing()->PlayFrame();
+        }
         PerRun<Display>().Present();
         return;
     }
@@ -83,6 +90,14 @@ void Application::Step(double realSeconds) {
     Preferences::Commit();
 }
 
+void Application::UpdatePause() {
+    if (paused == (minimised || AdCard::Showing())) return;
+    paused = !paused;
+    PerRun<Audio>().SetSuspended(paused);
+    World::Current().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
+    Preferences::Commit();
+}
+
 void Application::Handle(const WindowEvent& event) {
     World& world = World::Current();
     if (const auto* size = std::get_if<ResizeEvent>(&event)) {
@@ -91,10 +106,8 @@ void Application::Handle(const WindowEvent& event) {
         world.Broadcast(
             [&](Component& component) { component.OnApplicationFocus(focus->focused); });
     } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
-        if (std::exchange(paused, pause->paused) == pause->paused) return;
-        PerRun<Audio>().SetSuspended(paused);
-        world.Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
-        Preferences::Commit();
+        minimised = pause->paused;
+        UpdatePause();
     } else if (std::holds_alternative<QuitEvent>(event)) {
         Quit();
     }

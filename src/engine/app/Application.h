@@ -26,7 +26,11 @@ public:
     void Run();
 
 private:
-    bool paused = false;  ///< The game is held still while its window is minimised.
+    /// Holds the game still, or lets it go on, as the window and the advertisements require.
+    void UpdatePause();
+
+    bool minimised = false;
+    bool paused = false;
 };
 
 }  // namespace kerbside

@@ -1,5 +1,6 @@
 #include "engine/app/Register.h"
 
+#include "engine/ads/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/physics/Register.h"
@@ -18,6 +19,7 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterRender(types);
     RegisterAnimation(types);
     RegisterUiToolkit(types);
+    RegisterAds(types);
 }
 
 }  // namespace kerbside

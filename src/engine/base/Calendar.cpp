@@ -1,5 +1,6 @@
 #include "engine/base/Calendar.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "engine/base/Launch.h"
@@ -61,6 +62,12 @@ DateTime Calendar::Local() {
     const std::time_t time = UnixSeconds();
     std::tm fields{};
     return localtime_r(&time, &fields) ? FromFields(fields) : Universal();
+}
+
+double Calendar::LocalSeconds() {
+    // The second may turn between two looks at the clock; zones are offset by whole minutes.
+    const double universal = std::chrono::duration<double>(Now().time_since_epoch()).count();
+    return universal + 60 * std::round((static_cast<double>(Local().ToSeconds()) - universal) / 60);
 }
 
 void Calendar::Set(chrono::sys_seconds moment) {

@@ -27,6 +27,8 @@ public:
     static int64_t UnixSeconds();
     static DateTime Universal();
     static DateTime Local();
+    /// Since 1970-01-01 00:00:00 on the local wall clock, to the millisecond.
+    static double LocalSeconds();
 
     /// Sets the calendar, which from then on follows the application's clock.
     static void Set(std::chrono::sys_seconds moment);

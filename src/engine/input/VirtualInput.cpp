@@ -23,8 +23,18 @@ VirtualInput& VirtualInput::Of(Registry registry) {
 }
 
 float VirtualInput::Axis(std::string_view name) const {
+    const auto axis = axes.find(name);
+    return axis == axes.end() || axis->second.cut ? 0 : Demand(name);
+}
+
+void VirtualInput::SetCut(std::string_view name, bool cut) {
+    axes[std::string(name)].cut = cut;
+}
+
+float VirtualInput::Demand(std::string_view name) const {
     return Read(axes, name);
 }
+
 bool VirtualInput::Button(std::string_view name) const {
     return Read(buttons, name) != 0;
 }

@@ -38,6 +38,11 @@ public:
     float Axis(std::string_view name) const;
     bool Button(std::string_view name) const;
 
+    /// An axis that is cut reads 0, whatever its feeders say.
+    void SetCut(std::string_view name, bool cut);
+    /// What the feeders of an axis say, cut or not.
+    float Demand(std::string_view name) const;
+
     // For callers without a VirtualAxis, which together count as one feeder.
     void SetAxis(std::string_view name, float value);
     void SetButton(std::string_view name, bool held);
@@ -47,6 +52,7 @@ private:
 
     struct Channel {
         float direct = 0;
+        bool cut = false;
         std::vector<std::weak_ptr<float>> feeders;
 
         std::shared_ptr<float> AddFeeder();

@@ -17,12 +17,13 @@ public:
         : window(title, Screen::Width(), Screen::Height()), onScreen(true) {}
 
     /// Valid until the next one is composed.
-    FramePainter::Frame Compose(const std::function<void(Overlay&)>& drawInterface) {
+    FramePainter::Frame Compose(const Display& display) {
         Stage& stage = PerRun<Stage>();
         cameras = stage.CamerasByDepth();
         overlay.Clear();
-        if (drawInterface) drawInterface(overlay);
+        if (display.drawInterface) display.drawInterface(overlay);
         for (OverlayDrawer* drawer : stage.overlayDrawers) drawer->OnOverlay(overlay);
+        if (display.drawFront) display.drawFront(overlay);
         return {{Screen::Width(), Screen::Height()}, cameras, &overlay};
     }
 
@@ -49,15 +50,15 @@ std::vector<WindowEvent> Display::TakeEvents() {
 
 void Display::Present() {
     if (device && device->onScreen) {
-        device->painter.PaintWindow(device->Compose(drawInterface));
+        device->painter.PaintWindow(device->Compose(*this));
         device->window.Present();
     } else if (drawsUnseenFrames) {
-        GetDevice().painter.PaintUnseen(GetDevice().Compose(drawInterface));
+        GetDevice().painter.PaintUnseen(GetDevice().Compose(*this));
     }
 }
 
 Bitmap Display::Capture() {
-    return GetDevice().painter.PaintPicture(GetDevice().Compose(drawInterface));
+    return GetDevice().painter.PaintPicture(GetDevice().Compose(*this));
 }
 
 Bitmap Display::Capture(const std::vector<Ref<Camera>>& cameras, int width, int height) {

@@ -42,6 +42,8 @@ public:
 
     /// Adds the interface's shapes, whenever a frame is drawn.
     std::function<void(Overlay&)> drawInterface;
+    /// The same for the part of it that lies over the overlay drawers.
+    std::function<void(Overlay&)> drawFront;
     /// Has `Present` draw and finish its frames even without a window, so that they can be timed.
     bool drawsUnseenFrames = false;
 

@@ -12,6 +12,12 @@ namespace {
 
 RunLocal<std::vector<Ref<Canvas>>> enabledCanvases;
 
+std::vector<Ref<Canvas>> InDrawingOrder() {
+    std::vector<Ref<Canvas>> canvases = *enabledCanvases;
+    std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) { return canvas->sortOrder; });
+    return canvases;
+}
+
 bool HasArea(const Transform& node) {
     return std::abs(glm::determinant(glm::mat2(node.Matrix()))) > 1e-8f;
 }
@@ -19,7 +25,7 @@ bool HasArea(const Transform& node) {
 }  // namespace
 
 void Canvas::Describe(TypeInfo<Canvas>& type) {
-    type.Field("sortOrder", &Canvas::sortOrder);
+    type.Field("sortOrder", &Canvas::sortOrder).Field("inFront", &Canvas::inFront);
 }
 
 void Canvas::OnEnable() {
@@ -55,9 +61,8 @@ void Canvas::FitAllToScreen() {
 }
 
 void Canvas::VisitGraphics(const Visitor& visit) {
-    std::vector<Ref<Canvas>> canvases = *enabledCanvases;
-    std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) { return canvas->sortOrder; });
-    for (const Ref<Canvas>& canvas : canvases) canvas->Visit(canvas->GetTransform(), {}, visit);
+    for (const Ref<Canvas>& canvas : InDrawingOrder())
+        canvas->Visit(canvas->GetTransform(), {}, visit);
 }
 
 void Canvas::Visit(Transform& node, Appearance appearance, const Visitor& visit) const {
@@ -78,12 +83,15 @@ void Canvas::Visit(Transform& node, Appearance appearance, const Visitor& visit)
     for (Transform* child : node.ChildList()) Visit(*child, appearance, visit);
 }
 
-void Canvas::DrawAll(Overlay& overlay) {
-    VisitGraphics([&](Graphic& graphic, const Appearance& appearance) {
+void Canvas::Draw(Overlay& overlay, bool front) {
+    const Visitor paint = [&](Graphic& graphic, const Appearance& appearance) {
         if (!graphic.CanBeSeen(appearance)) return;
         Painter painter(overlay, RectOf(graphic), appearance);
         graphic.Paint(painter);
-    });
+    };
+    for (const Ref<Canvas>& canvas : InDrawingOrder()) {
+        if (canvas->inFront == front) canvas->Visit(canvas->GetTransform(), {}, paint);
+    }
 }
 
 }  // namespace kerbside

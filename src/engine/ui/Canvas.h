@@ -13,7 +13,8 @@ class Overlay;
 /// below it are pixels.
 class Canvas : public Component {
 public:
-    int sortOrder = 0;  ///< Higher is on top; among equals, the one enabled later.
+    int sortOrder = 0;     ///< Higher is on top; among equals, the one enabled later.
+    bool inFront = false;  ///< Drawn over the fades between scenes too. It needs a high sort order.
 
     static void Describe(TypeInfo<Canvas>& type);
 
@@ -31,9 +32,13 @@ public:
     using Visitor = std::function<void(Graphic&, const Appearance&)>;
     static void VisitGraphics(const Visitor& visit);
 
-    static void DrawAll(Overlay& overlay);
+    // All but those in front, and those in front.
+    static void DrawAll(Overlay& overlay) { Draw(overlay, false); }
+    static void DrawFront(Overlay& overlay) { Draw(overlay, true); }
 
 private:
+    static void Draw(Overlay& overlay, bool front);
+
     void FitToScreen();
     void Visit(Transform& node, Appearance appearance, const Visitor& visit) const;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/NotificationCenter.h"
-#include "engine/base/Calendar.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "frontend/daily/Days.h"
 #include "frontend/daily/OneDayItem.h"
 #include "services/ads/RewardWatchAdButtonItem.h"
 #include "services/hub/SDKManager.h"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr const char* lastOpenedKey = "IsFirstEnter_TodayData";
 constexpr const char* lastAdvancedKey = "DailyBonusAdvancedDay";
-
-int Today() {
-    return Calendar::Local().dayOfYear;
-}
-
-int Yesterday() {
-    constexpr int secondsADay = 24 * 60 * 60;
-    return DateTime::FromSeconds(Calendar::Local().ToSeconds() - secondsADay).dayOfYear;
-}
 
 /// Stores today under the key, and tells whether that is news.
 bool ClaimToday(std::string_view key) {

@@ -20,6 +20,10 @@ public:
     // One of the callbacks runs once: the first when the list closes, the second if it cannot open.
     void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback);
     void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback);
+    void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback,
+                      bool /*forceTimeOut*/) {
+        ShowAndCheckRightNow(std::move(showSuccessCallback), std::move(showFailCallback));
+    }
     void Close();
 
     bool InShowingPromotMoregameList() const { return showing; }

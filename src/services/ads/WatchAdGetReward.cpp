@@ -13,11 +13,6 @@ namespace {
 
 constexpr double longestShown = 1e8;  ///< Seconds; a stored time can be anything.
 
-double LocalSeconds() {
-    const auto milliseconds = Calendar::Now().time_since_epoch().count() % 1000;
-    return static_cast<double>(Calendar::Local().ToSeconds()) + milliseconds / 1000.0;
-}
-
 }  // namespace
 
 void WatchAdGetReward::Describe(TypeInfo<WatchAdGetReward>& type) {
@@ -43,7 +38,7 @@ void WatchAdGetReward::OnFrame() {
 }
 
 void WatchAdGetReward::CountDown() {
-    const double left = lastTime - LocalSeconds();
+    const double left = lastTime - Calendar::LocalSeconds();
     const int seconds = static_cast<int>(std::clamp(left, 0.0, longestShown));
     if (text) text->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
     if (left > 0) return;
@@ -67,7 +62,7 @@ void WatchAdGetReward::OnRewardAdCompleted() {
     Log::Info("{}OnRewardAdCompleted", Name());
     if (!AcceptReward()) return;
 
-    lastTime = LocalSeconds() + waitTime;
+    lastTime = Calendar::LocalSeconds() + waitTime;
     Preferences::SetString(EndKey(), fmt::format("{:.3f}", lastTime));
     const int taken = Preferences::GetInt(TimesKey()) + 1;
     wait = taken >= watchTimes;

@@ -25,6 +25,12 @@ void Drive(Session& session, Line& line) {
         seconds);
     if (!ended && !timed) throw Failure(fmt::format("still driving after {} s", seconds));
     if (arrived && !arrived()) throw Failure("the level ended first");
+    if (!TestDriver::IsLevelOver()) return;
+
+    // The advertisement that follows a win comes a frame later.
+    do {
+        session.Step();
+    } while (TestDriver::TapAdvertisementAway());
 }
 
 }  // namespace

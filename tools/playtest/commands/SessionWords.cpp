@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/Calendar.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -46,8 +47,15 @@ Language::Test InScene(Session&, Line& line) {
 
 Language::Test Logged(Session& session, Line& line) {
     return [&session, part = line.Word()] {
-        return std::ranges::any_of(session.LogLines(),
-                                   [&](const std::string& logged) { return Contains(logged, part); });
+        return std::ranges::any_of(
+            session.LogLines(), [&](const std::string& logged) { return Contains(logged, part); });
+    };
+}
+
+Language::Test Recorded(Session&, Line& line) {
+    return [event = "\"event\":\"" + line.Word() + "\""] {
+        const auto journal = files::Read(Launch::Current().folders.state / "analytics.jsonl");
+        return journal && Contains(*journal, event);
     };
 }
 
@@ -66,6 +74,7 @@ void AddSessionWords(Language& language) {
 
     language.conditions["scene"] = InScene;
     language.conditions["log"] = Logged;
+    language.conditions["event"] = Recorded;
     language.dumps.push_back([] {
         fmt::print("scene {}, {:.2f} s after launch, time scale {}\n", Scenes::ActiveName(),
                    Time::Real(), Time::Scale());

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/ads/AdCard.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Car.h"
@@ -21,6 +22,12 @@ constexpr float creepingSpeed = 0.45f;
 constexpr double patience = 2.5;    ///< Seconds without moving before the driver backs off.
 constexpr float widestMiss = 2.5f;  ///< Metres off the plan at which it is made anew.
 
+void TapTheMiddle() {
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        Input::Post(PointerEvent{phase, Screen::Size() / 2.f});
+    }
+}
+
 bool CanSeeAndDrive(const CarParkGameRule& rule) {
     return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
 }
@@ -39,6 +46,7 @@ bool TestDriver::IsLevelOver() {
 }
 
 void TestDriver::Drive() {
+    if (TapAdvertisementAway()) return;
     TapTipAway();
     if (rule != CarParkGameRule::single || !rule) navigator.reset();
     rule = CarParkGameRule::single;
@@ -66,10 +74,13 @@ void TestDriver::Drive() {
 
 void TestDriver::TapTipAway() {
     const Ref<Tip> tip = FindComponent<Tip>();
-    if (!tip || !tip->readOver) return;
-    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-        Input::Post(PointerEvent{phase, Screen::Size() / 2.f});
-    }
+    if (tip && tip->readOver) TapTheMiddle();
+}
+
+bool TestDriver::TapAdvertisementAway() {
+    if (!AdCard::Showing()) return false;
+    TapTheMiddle();
+    return true;
 }
 
 bool TestDriver::IsParked() const {

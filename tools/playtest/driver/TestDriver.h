@@ -8,7 +8,7 @@
 namespace kerbside::playtest {
 
 /// Plays a level with nothing but a player's means: the steering, throttle and brake axes, and taps
-/// on tips. It lets go of the controls when it is destroyed.
+/// on tips and advertisements. It lets go of the controls when it is destroyed.
 class TestDriver {
 public:
     TestDriver();
@@ -18,6 +18,9 @@ public:
 
     /// Whether the running level has been won, lost or, in free mode, finished.
     static bool IsLevelOver();
+
+    /// Returns whether there was one. A video is watched to its end instead.
+    static bool TapAdvertisementAway();
 
 private:
     void TapTipAway();

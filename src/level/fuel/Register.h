@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kerbside {
+
+class TypeRegistry;
+
+void RegisterFuel(TypeRegistry& types);
+
+}  // namespace kerbside
