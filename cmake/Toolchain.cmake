@@ -11,6 +11,7 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -27,7 +28,7 @@ function(kerbside_precompile name header)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
     add_custom_command(OUTPUT ${folder}/${name}.h.gch
         COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} ${ARGN} -std=c++20
-                -DGLM_FORCE_CTOR_INIT -x c++-header -c precompiled/${name}.h
+                -DGLM_FORCE_CTOR_INIT -DFMT_SHARED -x c++-header -c precompiled/${name}.h
                 -o precompiled/${name}.h.gch
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         DEPENDS ${folder}/${name}.h ${CMAKE_CXX_COMPILER}
@@ -37,7 +38,8 @@ endfunction()
 
 function(kerbside_use_precompiled target name)
     add_dependencies(${target} precompile_${name})
-    target_compile_options(${target} PRIVATE "SHELL:-include precompiled/${name}.h")
+    target_compile_options(${target} PRIVATE
+        -Winvalid-pch -Wno-error=invalid-pch "SHELL:-include precompiled/${name}.h")
 endfunction()
 
 kerbside_precompile(Common ${CMAKE_CURRENT_LIST_DIR}/Common.h)

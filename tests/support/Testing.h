@@ -1,5 +1,6 @@
 // Library headers that nearly every test needs. They are precompiled; files still include what
 // they use.
+#include <algorithm>
 #include <chrono>
 #include <coroutine>
 #include <filesystem>
