@@ -13,7 +13,7 @@ RunLocal<bool> quitting;
 }  // namespace
 
 void Quit() {
-    *quitting = true;
+    if (!std::exchange(*quitting, true)) Log::Info("The application quits.");
 }
 bool IsQuitting() {
     return *quitting;

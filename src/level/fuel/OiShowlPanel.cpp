@@ -25,6 +25,7 @@ void OiShowlPanel::OnStart() {
 void OiShowlPanel::OnFrame() {
     const Ref<OilAdder> keeper = OilAdder::GetSington();
     OilAdder::SetTime(*remainText, keeper->remainAddoilTime);
+    remainText->SetEnabled(!keeper->OilIsFull());
     pesentText->text = ToText(static_cast<int>(keeper->OilPesent())) + "%";
     pesentImage->fillAmount = keeper->OilPesent() / 100;
 }

@@ -12,7 +12,7 @@ class OiShowlPanel : public Component {
 public:
     Ref<Text> pesentText;
     Ref<Image> pesentImage;
-    Ref<Text> remainText;  ///< The time until the tank is full.
+    Ref<Text> remainText;  ///< The time until the tank is full, while it is not.
 
     static void Describe(TypeInfo<OiShowlPanel>& type);
 
