@@ -22,4 +22,7 @@ kerbside_import(Stb "stb" stb)
 kerbside_import(Svg "librsvg/|cairo|pango|fontconfig/" librsvg-2.0 fontconfig)
 kerbside_import(Yaml "yaml-cpp/" yaml-cpp)
 
+# The engine loads FFmpeg when it first plays a video; see engine/video/Libav.h.
+set_property(TARGET PkgConfig::FFmpeg PROPERTY INTERFACE_LINK_LIBRARIES ${CMAKE_DL_LIBS})
+
 find_package(fmt REQUIRED)

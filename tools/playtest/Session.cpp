@@ -8,6 +8,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Quit.h"
 #include "engine/net/Transfer.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/Game.h"
 #include "playtest/Line.h"
 
@@ -59,8 +60,9 @@ void Session::Finish() {
 }
 
 void Session::Step() {
-    // A server answers on the real clock, so the game's time-outs must not run ahead of it.
-    if (Transfer::AnyUnderWay()) std::this_thread::sleep_for(1s / framesPerSecond);
+    // Servers and video decoders work on the real clock, so the game must not run ahead of it.
+    if (Transfer::AnyUnderWay() || VideoPlayer::AnyBuffering())
+        std::this_thread::sleep_for(1s / framesPerSecond);
     application->Step(1 / framesPerSecond);
     if (afterFrame) afterFrame();
     // An application without a scene takes its place, through which the save can still be read.

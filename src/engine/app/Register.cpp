@@ -8,11 +8,13 @@
 #include "engine/scene/Actions.h"
 #include "engine/spline/Register.h"
 #include "engine/ui/Register.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace kerbside {
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Actions>();
+    types.Add<VideoPlayer>();
     RegisterPhysics(types);
     RegisterSplines(types);
     RegisterAudio(types);

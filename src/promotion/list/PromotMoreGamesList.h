@@ -1,38 +1,90 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "promotion/protocol/PromotTypes.h"
 
 namespace kerbside {
 
-/// The full-screen list of the makers' other games. It lasts for the whole run.
+class Text;
+class TimeFreezer;
+
+/// The full-screen page of the makers' other games. Asked to show, it may wait for them until its
+/// time-out, and it reports once: success when the player has closed it, or failure.
 class PromotMoreGamesList : public Component {
 public:
     using Callback = std::function<void()>;
 
-    bool readyToShow = false;  ///< It has games to show.
+    /// The first games must have these resources.
+    struct ResourceReadyConfig {
+        int gameCount = 0;
+        PromotResourceTypes resourceTypes;
 
+        static void Describe(TypeInfo<ResourceReadyConfig>& type);
+    };
+
+    Ref<SceneObject> rootItem;          ///< All that is seen.
+    std::vector<Ref<Text>> gameTitles;  ///< They get this game's name.
+    Ref<TimeFreezer> timeFreezer;
+    bool destroyToClose = true;
+    float hideItemDelay = 0.5f;    ///< Real seconds.
+    float defaultMaxTimeout = 10;  ///< Real seconds.
+    bool requireResourceReady = false;
+    std::vector<ResourceReadyConfig> landscapeResourceReadyConfig;
+    std::vector<ResourceReadyConfig> portraitResourceReadyConfig;
+
+    static void Describe(TypeInfo<PromotMoreGamesList>& type);
+
+    /// Made from the template whenever there is none.
     static Ref<PromotMoreGamesList> Instance();
+    static std::string GetTargetName() { return "PromotMoreGamesList"; }
 
-    /// Hides the list until it is asked for.
-    void InitWithCheckTimeout() { showing = false; }
-    // One of the callbacks runs once: the first when the list closes, the second if it cannot open.
+    /// Looks again if it was not ready, except in the first seconds of a run.
+    bool readyToShow();
+    bool InShowingPromotMoregameList() const;
+
+    /// Hides the list, and starts the time for which a request may wait.
+    void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
+    void InitWithCheckTimeout(float maxTimeoutDuratio);
+
+    /// Replaces the callbacks of an earlier request. A failure may be reported inside the call, and
+    /// is whenever no games can come.
+    void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut);
     void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback);
     void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback);
-    void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback,
-                      bool /*forceTimeOut*/) {
-        ShowAndCheckRightNow(std::move(showSuccessCallback), std::move(showFailCallback));
-    }
-    void Close();
+    void DisplayGameList();
+    void CloseGameList();
 
-    bool InShowingPromotMoregameList() const { return showing; }
+    bool CheckGameListReadyToShow();
+    bool CheckGameResouceReadyCondition() const;
+    /// Runs the wait at the start of a run down by one frame; true while it lasts.
+    static bool CheckWaitTime();
+
+    void OnStart() override;
+    void OnFrame() override;
 
 private:
-    static inline Ref<PromotMoreGamesList> instance;
+    static void RenameInstance();
+    void WaitUnseen();
+    void Hide();
 
-    bool showing = false;
-    Callback onClosed;
+    static inline Ref<PromotMoreGamesList> _instance;
+    /// Once ready, it stays so for as long as the manager has games.
+    static inline RunLocal<bool> cachePreReadyToShow;
+
+    bool _readyToShow = false;
+    bool waitForOtherAction = true;  ///< Nobody has asked for the list.
+    bool inCheckShowTimeoutCondition = true;
+    double startCheckTime = 0;
+    float currentMaxTimeout = 0;
+    Callback _showSuccessCallback;
+    Callback _showFailCallback;
+    Tween hiding;
 };
 
 }  // namespace kerbside

@@ -83,6 +83,9 @@ public:
 
     std::string bundle() const;
     PromotPlatformType platform() const;
+    // These two take effect with the next Init.
+    void SetBundle(std::string package) { _bundle = std::move(package); }
+    void SetPlatform(PromotPlatformType store) { _platform = store; }
     bool cullInstalledGames() const { return _cullInstalledGames; }
     bool enablePromot() const { return promotFlag.enable_promote_other; }
     void SetEnablePromot(bool enable) { promotFlag.enable_promote_other = enable; }

@@ -1,11 +1,11 @@
 #include "promotion/views/PromotBanner.h"
 
-#include "engine/render/Screen.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "promotion/PromotDebug.h"
 #include "promotion/manager/PromotSystemManagers.h"
+#include "promotion/orientation/PromotCanvasOrientation.h"
 #include "promotion/views/PromotDetailFillItem.h"
 
 namespace kerbside {
@@ -41,8 +41,9 @@ void PromotBanner::SetToTargetLayout(PromotBannerType type, PromotBannerPosition
 }
 
 const PromotBanner::Presets& PromotBanner::bannerSizePreset() const {
-    return Screen::Width() >= Screen::Height() ? bannerSizeLandscapePreset
-                                               : bannerSizePortraitPreset;
+    return PromotCanvasOrientation::screenOrientation() == ScreenOrientation::Portrait
+               ? bannerSizePortraitPreset
+               : bannerSizeLandscapePreset;
 }
 
 void PromotBanner::FreshLayout() {

@@ -39,7 +39,7 @@ bool Require(Ref<Infos> infos) {
 
 bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
     if (dialogType != MoreGameDialogType::SplashMoreGameList) return HasGameList();
-    return PromotMoreGamesList::Instance()->readyToShow;
+    return PromotMoreGamesList::Instance()->readyToShow();
 }
 
 bool SDKManager::HasMoreGames() const {
