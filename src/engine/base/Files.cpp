@@ -47,6 +47,13 @@ bool Write(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
+std::error_code ProvideFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::directory_iterator probe(folder, error);
+    return error;
+}
+
 std::vector<fs::path> List(const fs::path& folder) {
     return RegularFiles<fs::directory_iterator>(folder);
 }

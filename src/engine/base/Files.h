@@ -15,6 +15,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// Writes the whole file or, on failure, changes nothing. Makes its folder when that is missing.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view bytes);
 
+/// Makes a folder when it is missing. Returns what, if anything, keeps it from being listed.
+std::error_code ProvideFolder(const std::filesystem::path& folder);
+
 /// The regular files in a folder, sorted by name; a missing folder has none.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 

@@ -24,6 +24,7 @@ struct InputState {
     std::set<std::string, std::less<>> heldKeys;
     std::set<std::string, std::less<>> pressedKeys;
     std::vector<Touch> touches;  ///< Oldest first.
+    bool backReleased = false;
     bool pointerPressed = false;
     Vec2 pointerPosition;
     Vec2 dragDelta;
@@ -33,7 +34,7 @@ struct InputState {
 
     void Take(const KeyEvent& event) {
         if (!event.down) {
-            heldKeys.erase(event.key);
+            if (heldKeys.erase(event.key) && event.key == "Escape") backReleased = true;
         } else if (!typing && !event.repeat) {
             heldKeys.insert(event.key);
             pressedKeys.insert(event.key);
@@ -81,6 +82,9 @@ bool Input::KeyHeld(std::string_view key) {
 bool Input::KeyPressed(std::string_view key) {
     return State().pressedKeys.contains(key);
 }
+bool Input::BackReleased() {
+    return State().backReleased;
+}
 
 float Input::HorizontalKeys() {
     return EitherHeld("Right", "D") - EitherHeld("Left", "A");
@@ -126,7 +130,7 @@ void Input::BeginFrame() {
     InputState& state = State();
     state.events = std::exchange(state.queued, {});
     state.pressedKeys.clear();
-    state.pointerPressed = false;
+    state.backReleased = state.pointerPressed = false;
     state.dragDelta = state.wheelDelta = {};
     for (const WindowEvent& event : state.events) {
         std::visit([&](const auto& specific) { state.Take(specific); }, event);

@@ -15,6 +15,7 @@ public:
     /// Whether it went down in this frame, even if it is already up again.
     static bool KeyPressed(std::string_view key);
     static bool BackPressed() { return KeyPressed("Escape"); }
+    static bool BackReleased();
 
     /// From the left and right arrows or A and D: -1, 0 or 1.
     static float HorizontalKeys();

@@ -9,6 +9,7 @@
 #include "level/hud/MiniMapPoint.h"
 #include "level/hud/MiniMapPointTrack.h"
 #include "level/hud/MissionArrow.h"
+#include "level/hud/NormalSpeedOnly.h"
 #include "level/hud/ShowUIStarsContr.h"
 #include "level/hud/Tip.h"
 
@@ -23,6 +24,7 @@ void RegisterHud(TypeRegistry& types) {
     types.Add<MiniMapPoint>();
     types.Add<MiniMapPointTrack>();
     types.Add<MissionArrow>();
+    types.Add<NormalSpeedOnly>();
     types.Add<ShowUIStarsContr>();
     types.Add<Tip>();
     types.Add<TipTrigrt>();

@@ -15,13 +15,6 @@ namespace {
 
 RunLocal<fs::path> _CachesDir;
 
-bool CanBeUsed(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const fs::directory_iterator probe(folder, error);
-    return !error;
-}
-
 }  // namespace
 
 const fs::path& CachesDir() {
@@ -29,7 +22,7 @@ const fs::path& CachesDir() {
     if (!folder.empty()) return folder;
 
     folder = Launch::Current().folders.cache / "cachePromot/";
-    if (!CanBeUsed(folder)) {
+    if (files::ProvideFolder(folder)) {
         PromotDebug::LogError(
             "PromotCache --> Common CacheFolder:{} Access Denied! --> Use Self Cache Folder:{}",
             folder.string(), SelfCacheDir().string());
