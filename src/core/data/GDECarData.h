@@ -7,7 +7,10 @@
 namespace kerbside {
 
 /// A vehicle of the garage.
-class GDECarData : public IGDEData, public IGDEPropertyUnlockType, public IGDEPropertyIsunlcok, public IGDEPropertyMoney {
+class GDECarData : public IGDEData,
+                   public IGDEPropertyUnlockType,
+                   public IGDEPropertyIsunlcok,
+                   public IGDEPropertyMoney {
 public:
     static constexpr const char* schema = "Car";
     using IGDEData::IGDEData;
@@ -16,14 +19,16 @@ public:
     Saved<int> number{this, "number"};
     Saved<int> money{this, "money"};  ///< Its price.
     Saved<std::shared_ptr<GDEUnlockTypeData>> unlockType{this, "unlockType"};
-    Saved<std::string> toshow{this, "toshow"};  ///< Its template below "ShowBus/".
+    Saved<std::string> toshow{this, "toshow",
+                              plausible::ShowBus};  ///< Its template below "ShowBus/".
 
-    Saved<int> nowLevel{this, "nowLevel"};  ///< Upgrades bought, from 0 to 5.
-    Saved<int> upDateMoney{this, "upDateMoney"};  ///< The price of one.
-    Saved<float> speed{this, "speed"};
-    Saved<float> handl{this, "handl"};
-    Saved<float> speedAdd{this, "speedAdd"};  ///< For each upgrade.
-    Saved<float> handlAdd{this, "handlAdd"};  ///< For each upgrade.
+    Saved<int> nowLevel{this, "nowLevel",
+                        plausible::Between<0, 5>};  ///< Upgrades bought, from 0 to 5.
+    Saved<int> upDateMoney{this, "upDateMoney"};    ///< The price of one.
+    Saved<float> speed{this, "speed", plausible::Between<10, 200>};
+    Saved<float> handl{this, "handl", plausible::Between<10, 60>};
+    Saved<float> speedAdd{this, "speedAdd", plausible::Between<0, 20>};  ///< For each upgrade.
+    Saved<float> handlAdd{this, "handlAdd", plausible::Between<0, 5>};   ///< For each upgrade.
     Saved<std::string> fullUpdatekey{this, "fullUpdatekey"};
 
     // What the car shows, which may be the preview of something not owned.

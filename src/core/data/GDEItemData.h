@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/math/Colour.h"
 #include "core/data/Saved.h"
+#include "engine/math/Colour.h"
 
 namespace kerbside {
 
@@ -14,9 +14,10 @@ public:
     using IGDEData::IGDEData;
 
     Saved<bool> isunlcok{this, "isunlcok"};  ///< Owned.
-    Saved<int> money{this, "money"};  ///< Its price.
-    Saved<std::string> resouce{this, "resouce"};  ///< Its texture below "CarTex/".
-    Saved<std::string> icon{this, "icon"};  ///< Its picture below "Icon/".
+    Saved<int> money{this, "money"};         ///< Its price.
+    Saved<std::string> resouce{this, "resouce",
+                               plausible::CarTexture};       ///< Its texture below "CarTex/".
+    Saved<std::string> icon{this, "icon", plausible::Icon};  ///< Its picture below "Icon/".
     Saved<Colour> paintcolor{this, "paintcolor"};
 };
 

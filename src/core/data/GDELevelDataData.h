@@ -11,9 +11,11 @@ public:
     using IGDEData::IGDEData;
 
     Saved<bool> isunlcok{this, "isunlcok"};
-    Saved<int> nowStars{this, "nowStars"};  ///< The best result, from 0 to 3.
-    Saved<int> money{this, "money"};  ///< Paid for each star above that.
-    Saved<float> Time{this, "Time"};  ///< The limit in seconds.
+    Saved<int> nowStars{this, "nowStars",
+                        plausible::Between<0, 3>};  ///< The best result, from 0 to 3.
+    Saved<int> money{this, "money",
+                     plausible::Between<0, 1'000'000>};  ///< Paid for each star above that.
+    Saved<float> Time{this, "Time"};                     ///< The limit in seconds.
     Saved<float> g3st{this, "g3st"};  ///< Seconds that must be left for three stars.
     Saved<float> g2st{this, "g2st"};
     Saved<float> g1st{this, "g1st"};

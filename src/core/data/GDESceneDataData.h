@@ -6,7 +6,10 @@
 namespace kerbside {
 
 /// An environment that the levels can be driven in.
-class GDESceneDataData : public IGDEData, public IGDEPropertyUnlockType, public IGDEPropertyIsunlcok, public IGDEPropertyMoney {
+class GDESceneDataData : public IGDEData,
+                         public IGDEPropertyUnlockType,
+                         public IGDEPropertyIsunlcok,
+                         public IGDEPropertyMoney {
 public:
     static constexpr const char* schema = "SceneData";
     using IGDEData::IGDEData;
@@ -15,15 +18,16 @@ public:
     Saved<int> money{this, "money"};  ///< Its price.
     Saved<std::shared_ptr<GDEUnlockTypeData>> unlockType{this, "unlockType"};
     Saved<std::string> sceneShowName{this, "sceneShowName"};
-    Saved<std::string> viewImage{this, "viewImage"};  ///< Its preview below "Icon/".
+    Saved<std::string> viewImage{this, "viewImage",
+                                 plausible::Icon};  ///< Its preview below "Icon/".
 
     Saved<int> itemSkin{this, "itemSkin"};  ///< Which variant of the scenery stands in it.
-    Saved<float> light{this, "light"};  ///< The sun's intensity.
-    Saved<std::string> roadTexture{this, "roadTexture"};
-    Saved<std::string> cliffTexture{this, "cliffTexture"};
-    Saved<std::string> groundTexture{this, "groundTexture"};
-    Saved<std::string> twoTexture{this, "twoTexture"};
-    Saved<std::string> bottomTexture{this, "bottomTexture"};
+    Saved<float> light{this, "light", plausible::Between<0, 8>};  ///< The sun's intensity.
+    Saved<std::string> roadTexture{this, "roadTexture", plausible::SceneTexture};
+    Saved<std::string> cliffTexture{this, "cliffTexture", plausible::SceneTexture};
+    Saved<std::string> groundTexture{this, "groundTexture", plausible::SceneTexture};
+    Saved<std::string> twoTexture{this, "twoTexture", plausible::SceneTexture};
+    Saved<std::string> bottomTexture{this, "bottomTexture", plausible::SceneTexture};
 
     // Designers' notes, which the game does not read.
     Saved<bool> watchad{this, "watchad"};

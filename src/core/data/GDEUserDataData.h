@@ -12,7 +12,7 @@ public:
 
     Saved<bool> isDayTime{this, "isDayTime"};
     Saved<bool> requirdHeadLightInNightTime{this, "requirdHeadLightInNightTime"};
-    Saved<int> money{this, "money"};  ///< Coins.
+    Saved<int> money{this, "money"};        ///< Coins.
     Saved<int> nowlevel{this, "nowlevel"};  ///< The current story level, from 1.
     Saved<int> FreeModeUnockStarNumber{this, "FreeModeUnockStarNumber"};
     Saved<int> unlockStarsNumber{this, "unlockStarsNumber"};
@@ -23,11 +23,13 @@ public:
     Saved<float> nightTimeHightBeamIntensity{this, "nightTimeHightBeamIntensity"};
     Saved<float> nightTimeLowBeamIntensity{this, "nightTimeLowBeamIntensity"};
 
-    Saved<float> gameOil{this, "gameOil"};  ///< Fuel in the tank.
-    Saved<float> MaxOil{this, "MaxOil"};
-    Saved<float> oilAddTime{this, "oilAddTime"};  ///< Seconds of real time that a unit takes to refill.
+    /// Fuel in the tank. The last sip takes it just below 0.
+    Saved<float> gameOil{this, "gameOil", plausible::Between<-1, 1'000'000>};
+    Saved<float> MaxOil{this, "MaxOil", plausible::Between<1, 1'000'000>};
+    Saved<float> oilAddTime{this,
+                            "oilAddTime"};  ///< Seconds of real time that a unit takes to refill.
 
-    Saved<std::string> nowcar{this, "nowcar"};  ///< A car's key.
+    Saved<std::string> nowcar{this, "nowcar"};      ///< A car's key.
     Saved<std::string> nowScene{this, "nowScene"};  ///< An environment's key.
 };
 

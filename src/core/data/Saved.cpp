@@ -18,11 +18,21 @@ std::shared_ptr<Record> LookUp(const std::string& key) {
     return record;
 }
 
-void Read(const Value& written, bool& value) { value = written.AsBool(); }
-void Read(const Value& written, int& value) { value = written.AsInt(); }
-void Read(const Value& written, float& value) { value = written.AsFloat(); }
-void Read(const Value& written, std::string& value) { value = written.AsText(); }
-void Read(const Value& written, Colour& value) { value = written.AsColour(); }
+void Read(const Value& written, bool& value) {
+    value = written.AsBool();
+}
+void Read(const Value& written, int& value) {
+    value = written.AsInt();
+}
+void Read(const Value& written, float& value) {
+    value = written.AsFloat();
+}
+void Read(const Value& written, std::string& value) {
+    value = written.AsText();
+}
+void Read(const Value& written, Colour& value) {
+    value = written.AsColour();
+}
 
 template <class Record>
 void Read(const Value& written, std::shared_ptr<Record>& value) {
@@ -34,10 +44,18 @@ void Read(const Value& written, GDEItemList& value) {
     for (const Value& key : written.Items()) value.push_back(LookUp<GDEItemData>(key.AsText()));
 }
 
-void Restore(const std::string& key, bool& value) { value = Preferences::GetInt(key, value) != 0; }
-void Restore(const std::string& key, int& value) { value = Preferences::GetInt(key, value); }
-void Restore(const std::string& key, float& value) { value = Preferences::GetFloat(key, value); }
-void Restore(const std::string& key, std::string& value) { value = Preferences::GetString(key, value); }
+void Restore(const std::string& key, bool& value) {
+    value = Preferences::GetInt(key, value) != 0;
+}
+void Restore(const std::string& key, int& value) {
+    value = Preferences::GetInt(key, value);
+}
+void Restore(const std::string& key, float& value) {
+    value = Preferences::GetFloat(key, value);
+}
+void Restore(const std::string& key, std::string& value) {
+    value = Preferences::GetString(key, value);
+}
 
 void Restore(const std::string& key, Colour& value) {
     value = ParseColour(Preferences::GetString(key)).value_or(*ParseColour(ToText(value)));
@@ -47,19 +65,31 @@ template <class Record>
 void Restore(const std::string& key, std::shared_ptr<Record>& value) {
     const std::string current = value ? value->Key() : "";
     const std::string saved = Preferences::GetString(key, current);
-    if (saved != current) value = LookUp<Record>(saved);
+    if (saved == current) return;
+    auto record = LookUp<Record>(saved);
+    if (saved.empty() || !record->Key().empty()) value = std::move(record);
 }
 
 void Restore(const std::string& key, GDEItemList& value) {
     const std::string current = Join(GDEDataExtensions::GetKeysList(value), ",");
     const std::string saved = Preferences::GetString(key, current);
-    if (saved != current) value = GDEDataExtensions::GetDataList<GDEItemData>(Split(saved, ','));
+    if (saved == current) return;
+    GDEItemList items = GDEDataExtensions::GetDataList<GDEItemData>(Split(saved, ','));
+    if (!items.empty()) value = std::move(items);
 }
 
-void Save(const std::string& key, int value) { Preferences::SetInt(key, value); }
-void Save(const std::string& key, float value) { Preferences::SetFloat(key, value); }
-void Save(const std::string& key, const std::string& value) { Preferences::SetString(key, value); }
-void Save(const std::string& key, Colour value) { Save(key, ToText(value)); }
+void Save(const std::string& key, int value) {
+    Preferences::SetInt(key, value);
+}
+void Save(const std::string& key, float value) {
+    Preferences::SetFloat(key, value);
+}
+void Save(const std::string& key, const std::string& value) {
+    Preferences::SetString(key, value);
+}
+void Save(const std::string& key, Colour value) {
+    Save(key, ToText(value));
+}
 
 template <class Record>
 void Save(const std::string& key, const std::shared_ptr<Record>& value) {
@@ -73,8 +103,8 @@ void Save(const std::string& key, const GDEItemList& value) {
 /// A balance stops at the end of its range instead of wrapping round to a debt.
 template <class T>
 T Saturated(double exact) {
-    return static_cast<T>(std::clamp<double>(exact, std::numeric_limits<T>::lowest(),
-                                             std::numeric_limits<T>::max()));
+    return static_cast<T>(
+        std::clamp<double>(exact, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
 }  // namespace
@@ -104,7 +134,9 @@ void Saved<T>::Load(const Value& written) {
 
 template <class T>
 void Saved<T>::LoadSaved() {
-    Restore(PreferenceKey(), value);
+    T saved = value;
+    Restore(PreferenceKey(), saved);
+    if (saved != value && isPlausible(saved)) value = std::move(saved);
 }
 
 template class Saved<bool>;
