@@ -11,6 +11,7 @@ const Language& Language::Get() {
         AddObjectWords(words);
         AddPictureWords(words);
         AddPreferenceWords(words);
+        AddRandomWords(words);
         return words;
     }();
     return language;

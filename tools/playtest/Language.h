@@ -33,5 +33,6 @@ void AddDrivingWords(Language& language);
 void AddObjectWords(Language& language);
 void AddPictureWords(Language& language);
 void AddPreferenceWords(Language& language);
+void AddRandomWords(Language& language);
 
 }  // namespace kerbside::playtest

@@ -64,6 +64,7 @@ void Session::Step() {
     if (Transfer::AnyUnderWay() || VideoPlayer::AnyBuffering())
         std::this_thread::sleep_for(1s / framesPerSecond);
     application->Step(1 / framesPerSecond);
+    secondsPlayed += 1 / framesPerSecond;
     if (afterFrame) afterFrame();
     // An application without a scene takes its place, through which the save can still be read.
     if (IsQuitting()) Relaunch();

@@ -36,6 +36,11 @@ public:
     /// Runs `setUp` now, and again before the first scene of each later launch.
     void OnEveryLaunch(std::function<void()> setUp);
 
+    /// False before the first start, and once the game has quit.
+    bool IsRunning() const { return hasStarted; }
+    /// Played over all launches.
+    double Seconds() const { return secondsPlayed; }
+
     /// Of this launch.
     const std::vector<std::string>& LogLines() const { return logLines; }
 
@@ -51,6 +56,7 @@ private:
     std::vector<std::string> logLines;
     std::optional<std::string> firstFault;
     std::optional<Application> application;
+    double secondsPlayed = 0;
     bool hasStarted = false;  ///< This launch.
     bool hasEverStarted = false;
 };

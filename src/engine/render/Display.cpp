@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gl/FramePainter.h"
+#include "engine/render/gl/GlObject.h"
 
 namespace kerbside {
 
@@ -74,6 +75,10 @@ Bitmap Display::Capture(const std::vector<Ref<Camera>>& cameras, int width, int 
 
 FrameCost Display::Cost() const {
     return device ? device->painter.Cost() : FrameCost{};
+}
+
+int Display::ResourceCount() {
+    return liveGlObjects;
 }
 
 Display::Device& Display::GetDevice() {

@@ -39,6 +39,8 @@ public:
 
     /// Of the last frame or picture drawn.
     FrameCost Cost() const;
+    /// The buffers, textures and the like that are held on the graphics card.
+    static int ResourceCount();
 
     /// Adds the interface's shapes, whenever a frame is drawn.
     std::function<void(Overlay&)> drawInterface;

@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/base/Launch.h"
@@ -18,12 +21,14 @@ struct Store {
     StoredValues values = file.Load();
     std::set<std::string> unsaved;
     double nextAttempt = 0;
+    Preferences::Watcher watcher;
 };
 
 RunLocal<Store> store;
 
 template <class T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, Preferences::Kind kind, T fallback) {
+    if (store->watcher) store->watcher(key, kind);
     const auto found = store->values.find(key);
     const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
@@ -39,14 +44,14 @@ void Set(std::string_view key, StoredValue value) {
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    return Get(key, Kind::Int, fallback);
 }
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    return Get(key, fallback);
+    return Get(key, Kind::Float, fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, std::string(fallback));
+    return Get(key, Kind::String, std::string(fallback));
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
@@ -58,6 +63,12 @@ void Preferences::SetFloat(std::string_view key, float value) {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+int Preferences::Increment(std::string_view key) {
+    const int count = std::clamp(GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
+    SetInt(key, count);
+    return count;
 }
 
 bool Preferences::Has(std::string_view key) {
@@ -80,6 +91,10 @@ std::vector<std::pair<std::string, std::string>> Preferences::List() {
                           std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
     }
     return list;
+}
+
+void Preferences::WatchReads(Watcher watcher) {
+    store->watcher = std::move(watcher);
 }
 
 void Preferences::Commit() {

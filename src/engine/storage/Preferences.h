@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,9 @@ namespace kerbside {
 /// reads as absent. All writes of one frame are stored together at its end.
 class Preferences {
 public:
+    enum class Kind { Int, Float, String };
+    using Watcher = std::function<void(std::string_view key, Kind kind)>;
+
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -19,12 +23,18 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
+    /// Adds one to a count, which stays within 1 and the largest int, and returns it.
+    static int Increment(std::string_view key);
+
     static bool Has(std::string_view key);
     static void Remove(std::string_view key);
     static void RemoveAll();
 
     /// Every key with its value as text, in the order of the keys.
     static std::vector<std::pair<std::string, std::string>> List();
+
+    /// Calls `watcher` before every later read of this run, which is how tests learn of the keys.
+    static void WatchReads(Watcher watcher);
 
     /// Stores what has changed; the application calls this after every frame.
     static void Commit();

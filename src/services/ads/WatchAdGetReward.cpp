@@ -64,10 +64,12 @@ void WatchAdGetReward::OnRewardAdCompleted() {
 
     lastTime = Calendar::LocalSeconds() + waitTime;
     Preferences::SetString(EndKey(), fmt::format("{:.3f}", lastTime));
-    const int taken = Preferences::GetInt(TimesKey()) + 1;
+    const int taken = Preferences::Increment(TimesKey());
     wait = taken >= watchTimes;
-    Preferences::SetInt(TimesKey(), wait ? 0 : taken);
-    if (wait) Preferences::SetInt(CanWatchKey(), 0);
+    if (wait) {
+        Preferences::SetInt(TimesKey(), 0);
+        Preferences::SetInt(CanWatchKey(), 0);
+    }
 
     nowAdState = IsVideoReady();
     Refresh();

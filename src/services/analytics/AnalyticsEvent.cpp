@@ -71,9 +71,7 @@ void AnalyticsEvent::LogEventCount(const std::string& itemKey, const std::string
 }
 
 int AnalyticsEvent::AddAndGetCountValue(const std::string& countPrefsKey) {
-    const int count = Preferences::GetInt(countPrefsKey) + 1;
-    Preferences::SetInt(countPrefsKey, count);
-    return count;
+    return Preferences::Increment(countPrefsKey);
 }
 
 void AnalyticsEvent::CheckLogEvent(bool sendAnalyticsEvnet,

@@ -132,8 +132,7 @@ void RatemeLevelHandler::UpdatePreLevel() {
 }
 
 void RatemeLevelHandler::AddShowRateMe() {
-    Preferences::SetInt(nowShowRatemeCountPrefsKey,
-                        Preferences::GetInt(nowShowRatemeCountPrefsKey) + 1);
+    Preferences::Increment(nowShowRatemeCountPrefsKey);
 }
 
 void RatemeLevelHandler::ResetPlayerPrefs() {

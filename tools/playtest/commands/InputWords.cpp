@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Control.h"
+#include "playtest/Finger.h"
 #include "playtest/Language.h"
 #include "playtest/Target.h"
 
@@ -14,16 +15,6 @@ namespace kerbside::playtest {
 namespace {
 
 using Phase = PointerEvent::Phase;
-
-struct Finger {
-    int pointer = 0;
-    Vec2 position;
-
-    void Send(Session& session, Phase phase) const {
-        session.Send(PointerEvent{phase, position, pointer});
-        session.Step();
-    }
-};
 
 /// Those that `hold` has left down, by their targets.
 RunLocal<std::map<std::string, Finger>> heldFingers;
@@ -41,10 +32,7 @@ void Slide(Session& session, Finger& finger, Line& line, int frames) {
     Vec2 distance;
     distance.x = static_cast<float>(line.Number());
     distance.y = static_cast<float>(line.Number());
-    for (int frame = 0; frame < frames; ++frame) {
-        finger.position += distance / static_cast<float>(frames);
-        finger.Send(session, Phase::Move);
-    }
+    finger.Slide(session, distance, frames);
 }
 
 void Tap(Session& session, Line& line) {

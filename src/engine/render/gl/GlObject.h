@@ -6,12 +6,21 @@
 
 namespace kerbside {
 
+/// How many GlObjects hold a name.
+inline int liveGlObjects = 0;
+
 /// Owns one named object of the current GL context.
 template <auto create, auto destroy>
 class GlObject {
 public:
-    GlObject() { create(1, &name); }
-    ~GlObject() { destroy(1, &name); }
+    GlObject() {
+        create(1, &name);
+        if (name != 0) ++liveGlObjects;
+    }
+    ~GlObject() {
+        if (name != 0) --liveGlObjects;
+        destroy(1, &name);
+    }
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
     GlObject& operator=(GlObject&& other) noexcept {
         std::swap(name, other.name);
