@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/TemporaryFolder.h"
+#include "engine/math/Scalar.h"
 #include "engine/video/Libav.h"
 
 namespace kerbside {
@@ -79,7 +80,8 @@ void Draw(AVFrame& picture, double progress) {
 
 void Hum(AVFrame& sound) {
     for (int i = 0; i < sound.nb_samples; ++i) {
-        reinterpret_cast<float*>(sound.data[0])[i] = 0.3f * std::sin((sound.pts + i) * 0.1f);
+        reinterpret_cast<float*>(sound.data[0])[i] =
+            0.3f * std::sin(2 * pi * TestClip::hertz * (sound.pts + i) / sampleRate);
     }
 }
 

@@ -8,6 +8,7 @@ namespace kerbside {
 /// steady tone.
 struct TestClip {
     static constexpr int framesPerSecond = 25;
+    static constexpr int hertz = 350;
 
     int frames = 25;
     int width = 320;

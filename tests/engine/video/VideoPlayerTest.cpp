@@ -8,6 +8,7 @@
 #include "engine/base/TemporaryFolder.h"
 #include "engine/base/Time.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoStream.h"
 #include "support/EngineTest.h"
 #include "support/TestClip.h"
 
@@ -70,6 +71,20 @@ TEST_F(Video, PlaysUprightAndWithSoundInRealTimeAndKeepsItsLastPicture) {
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(player->CurrentFrame(), 24);
     EXPECT_TRUE(player->IsPrepared() && !player->IsPlaying());
+}
+
+TEST_F(Video, ItsSoundKeepsItsPitchAndLoudness) {
+    VideoStream stream(Save("clip.mp4", TestClip().Encode()));
+    while (stream.IsBehind()) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(stream.TakeSound(0));
+    EXPECT_FALSE(stream.TakeSound(0.05));
+    const std::vector<int16_t> samples = stream.TakeSound(0.2).value().samples;
+
+    int waves = 0;
+    for (size_t i = 2; i < samples.size(); i += 2) waves += samples[i - 2] < 0 && samples[i] >= 0;
+    const double seconds = samples.size() / 2.0 / VideoSound::sampleRate;
+    EXPECT_NEAR(waves / seconds, TestClip::hertz, 10);
+    EXPECT_GT(std::ranges::max(samples), 5000);
 }
 
 TEST_F(Video, LoopsAtItsSpeedAndScalesALargePictureDown) {
