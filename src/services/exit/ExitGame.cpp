@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Quit.h"
 #include "engine/scene/TypeInfo.h"
+#include "promotion/list/MoreGameButton.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/hub/SDKManager.h"
 
@@ -48,7 +49,7 @@ void ExitGame::No() {
 
 void ExitGame::ShowMoreGame() {
     LogButtonClickEvent("moregames");
-    SDKManager::Instance()->OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
+    MoreGameButton::OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
     Destroy(GetObject());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/net/Links.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/Button.h"
+#include "promotion/list/MoreGameButton.h"
 #include "services/hub/SDKManager.h"
 
 namespace kerbside {
@@ -39,7 +40,7 @@ void NewSDKShow::Describe(TypeInfo<NewSDKShow>& type) {
 }
 
 void NewSDKShow::showMoreGame() {
-    SDKManager::Instance()->OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, "");
+    MoreGameButton::OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, "");
 }
 
 }  // namespace kerbside
