@@ -4,6 +4,7 @@
 #include "screenshots/capture/MobileScreenshotManager.h"
 #include "screenshots/capture/Screenshot.h"
 #include "screenshots/diagnostics/LogApplicationPath.h"
+#include "screenshots/diagnostics/MedaiPlayerTestDemo.h"
 #include "screenshots/diagnostics/MobileScreenshotDemo.h"
 #include "screenshots/gallery/MobileScreenshotElement.h"
 #include "screenshots/gallery/MobileScreenshotScrollRect.h"
@@ -15,6 +16,7 @@ namespace kerbside {
 
 void RegisterScreenshots(TypeRegistry& types) {
     types.Add<LogApplicationPath>();
+    types.Add<MedaiPlayerTestDemo>();
     types.Add<MobileScreenshotAutoShow>();
     types.Add<MobileScreenshotBrowerButton>();
     types.Add<MobileScreenshotDemo>();
