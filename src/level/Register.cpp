@@ -3,7 +3,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "level/camera/Register.h"
 #include "level/controls/Register.h"
-#include "level/freemode/SaveMePanel.h"
+#include "level/freemode/Register.h"
 #include "level/fuel/Register.h"
 #include "level/hud/Register.h"
 #include "level/mission/Register.h"
@@ -17,12 +17,12 @@ void RegisterLevel(TypeRegistry& types) {
     RegisterCameras(types);
     RegisterControls(types);
     RegisterFuel(types);
+    RegisterFreeMode(types);
     RegisterHud(types);
     RegisterMission(types);
     RegisterParking(types);
     RegisterRule(types);
     RegisterVehicles(types);
-    types.Add<SaveMePanel>();
 }
 
 }  // namespace kerbside

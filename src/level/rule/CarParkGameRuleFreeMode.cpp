@@ -7,10 +7,10 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Car.h"
 #include "engine/tween/Tweens.h"
+#include "level/freemode/OwedCoins.h"
 #include "level/freemode/SaveMePanel.h"
 #include "level/hud/CarParkUICtrl.h"
 #include "level/rule/CarParkGameRule.h"
-#include "ui/panels/WidgetManager.h"
 #include "ui/rewards/GetRewardAnim.h"
 #include "ui/tweens/UITween.h"
 
@@ -20,17 +20,17 @@ void CarParkGameRule::FreeTips() {
     TimeManager::SetScale(0);
     // This tween's hidden state is the one in which the tip is seen.
     UITween::HideTween("firstFree");
-    tween::DelayedCall(this, 3, [] {
+    tween::DelayedCall(this, 3, [this] {
         UITween::ShowTween("firstFree");
-        TimeManager::SetScale(1);
+        if (!uiCtrl->pause->IsActive()) TimeManager::SetScale(1);
     });
 }
 
 void CarParkGameRule::OnFreeModeCheckPointEnter() {
     freeModeGetRewardAnim->PlayAnim();
-    tween::DelayedCall(this, 2, [this] {
+    tween::DelayedCall(this, 2, [this, owed = OwedCoins::Promise(freeModeReardRate)] {
         Log::Info("{}", freeModeReardRate);
-        Main::Sington()->GetUserData()->money += freeModeReardRate;
+        owed->Pay();
         uiCtrl->FreshMoney(freeModeReardRate);
         PerRun<Audio>().Play("Buy");
     });
@@ -48,11 +48,8 @@ void CarParkGameRule::SaveMe() {
 }
 
 void CarParkGameRule::GameOverPopSaveMe(std::function<void()> callBack) {
-    using namespace Zolvi::Widget;
-    WidgetManager& panels = *WidgetManager::Instance();
-    panels.Push(WidgetName::SaveMePanel, true, true, false, false, true);
-    const auto offer = panels.GetWidget(WidgetName::SaveMePanel)->GetComponent<SaveMePanel>();
-    offer->SetWaitSaveMe(offer->coinPrice, Guarded([this] { SaveMe(); }), std::move(callBack));
+    SaveMePanel& offer = SaveMePanel::Push();
+    offer.SetWaitSaveMe(offer.coinPrice, Guarded([this] { SaveMe(); }), std::move(callBack));
 }
 
 void CarParkGameRule::OnResult() {

@@ -11,7 +11,9 @@
 #include "level/rule/LevelTriggers.h"
 #include "playtest/driver/ManoeuvrePlanner.h"
 #include "world/roads/RoadMapCreator.h"
+#include "world/traffic/Motorist.h"
 #include "world/traffic/NPCCarGuider.h"
+#include "world/traffic/TownTraffic.h"
 
 namespace kerbside::playtest {
 
@@ -48,10 +50,11 @@ Footprint Measure(const Car& car) {
             .turningRadius = car.Wheelbase() / std::tan(Radians(car.maxSteerAngle))};
 }
 
-/// People and a guide car that is running get out of the way by themselves.
+/// People, traffic and a guide car that is running get out of the way by themselves.
 bool IsInTheWay(Collider& collider) {
     if (collider.trigger) return static_cast<bool>(collider.GetComponent<OutSideTriger>());
-    if (collider.GetComponent<CharacterController>()) return false;
+    if (collider.GetComponent<CharacterController>() || collider.GetComponent<Motorist>())
+        return false;
     const Transform& root = collider.GetTransform().Root();
     if (const Ref<NPCCarGuider> guide = root.GetComponent<NPCCarGuider>()) return IsHalted(guide);
     return root.Tag() != "Player";
@@ -80,6 +83,11 @@ bool IsHalted(Ref<NPCCarGuider> guide) {
 
 Navigator::Navigator(CarParkGameRule& rule) : rule(rule), vehicle(Measure(*rule.userCar)) {
     if (rule.roadMapCreator) lane = rule.roadMapCreator->Lane();
+    if (const Ref<TownTraffic> town = FindComponent<TownTraffic>()) streets.emplace(*town);
+}
+
+void Navigator::SetCourse(const Goal& goal) {
+    if (streets && goal.place) lane = streets->Route(rule.userCar->GetTransform(), *goal.place);
 }
 
 Goal Navigator::NextGoal() const {

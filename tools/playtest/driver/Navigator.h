@@ -7,6 +7,7 @@
 #include "engine/spline/Polyline.h"
 #include "playtest/driver/LegFollower.h"
 #include "playtest/driver/ObstacleMap.h"
+#include "playtest/driver/StreetMap.h"
 
 namespace kerbside {
 class Car;
@@ -41,6 +42,8 @@ public:
     /// Of the goals now shown, the first along the road, or without a road the nearest.
     Goal NextGoal() const;
 
+    /// In a town, chooses the streets that lead to a goal.
+    void SetCourse(const Goal& goal);
     /// It may end short of the goal, and is empty when there is no way.
     Plan PlanFor(const Goal& goal) const;
     /// A few metres straight away from something that the vehicle has run into.
@@ -62,6 +65,7 @@ private:
     Plan ManoeuvreTo(const GroundPose& pose, float endSpeed, ObstacleMap& obstacles) const;
 
     CarParkGameRule& rule;
+    std::optional<StreetMap> streets;
     Polyline lane;
     Footprint vehicle;
 };

@@ -1,13 +1,17 @@
 #include "playtest/driver/TestDriver.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/ads/AdCard.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Car.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "level/freemode/FreeModeThief.h"
 #include "level/hud/CarParkUICtrl.h"
 #include "level/hud/Tip.h"
 #include "level/parking/ParkArea.h"
@@ -26,6 +30,15 @@ void TapTheMiddle() {
     for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
         Input::Post(PointerEvent{phase, Screen::Size() / 2.f});
     }
+}
+
+/// Metres a second that keep the vehicle off a car ahead. One that stands in the way is nudged.
+float SpeedInTraffic(const Car& car) {
+    constexpr float closest = 12;
+    const Transform& own = car.GetTransform();
+    const auto hit = PerRun<Physics>().CastRay(own.Position() + axis::up, own.Forward(),
+                                               2 * closest, LayerMask::Of({"Traffic"}));
+    return hit ? std::max(hit->distance - closest, 2.f) : std::numeric_limits<float>::max();
 }
 
 bool CanSeeAndDrive(const CarParkGameRule& rule) {
@@ -54,10 +67,14 @@ void TestDriver::Drive() {
         plan.clear();
         return Stop();
     }
-    if (!navigator) navigator.emplace(*rule);
+    if (!navigator) {
+        navigator.emplace(*rule);
+        loiterers = FindComponents<FreeModeThief>();
+    }
 
     const Goal next = navigator->NextGoal();
     const bool guideIsHalted = IsHalted(rule->NPCCar);
+    if (next != goal) navigator->SetCourse(next);
     if (next != goal || guideIsHalted != guideWasHalted) {
         plan.clear();
         nextPlanTime = 0;
@@ -88,15 +105,23 @@ bool TestDriver::IsParked() const {
 }
 
 bool TestDriver::RunDownThief(const Car& car) {
+    if (goal.place && goal.place->Tag() == "Thief") return Ram(car, *goal.place, car.topSpeed);
+    // One who loiters by the kerb is taken gently, so as to stay on the road.
+    return std::ranges::any_of(loiterers, [&](Ref<FreeModeThief> thief) {
+        return thief && thief->GetComponent<CharacterController>()->IsEnabled() &&
+               Ram(car, thief->GetTransform(), 5);
+    });
+}
+
+bool TestDriver::Ram(const Car& car, const Transform& thief, float speed) {
     constexpr float sight = 14;
-    if (!goal.place || goal.place->Tag() != "Thief") return false;
-    const Vec3 seen = Flat(car.GetTransform().PointToLocal(goal.place->Position()));
-    if (seen.z < 0 || Length(seen) > sight) return false;
+    const Vec3 seen = Flat(car.GetTransform().PointToLocal(thief.Position()));
+    if (seen.z < 2 * std::abs(seen.x) || Length(seen) > sight) return false;
 
     // The arc from the rear axle through the thief.
     const Vec3 aim = seen - axis::forward * car.RearAxleOffset();
     Steer(car, 2 * aim.x / Dot(aim, aim));
-    HoldSpeed(car, car.topSpeed, false);
+    HoldSpeed(car, speed, false);
     return true;
 }
 
@@ -125,7 +150,8 @@ void TestDriver::FollowPlan(const Car& car) {
     }
 
     Steer(car, advice.curvature);
-    const float wanted = std::min(std::max(advice.speed, creepingSpeed), SpeedBehindGuide(car));
+    const float wanted = std::min(
+        {std::max(advice.speed, creepingSpeed), SpeedBehindGuide(car), SpeedInTraffic(car)});
     HoldSpeed(car, wanted, leg.IsReverse());
 }
 

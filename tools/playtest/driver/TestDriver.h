@@ -5,6 +5,10 @@
 #include "engine/input/VirtualInput.h"
 #include "playtest/driver/Navigator.h"
 
+namespace kerbside {
+class FreeModeThief;
+}
+
 namespace kerbside::playtest {
 
 /// Plays a level with nothing but a player's means: the steering, throttle and brake axes, and taps
@@ -25,8 +29,9 @@ public:
 private:
     void TapTipAway();
     bool IsParked() const;
-    /// Heads straight for a thief who is the goal and close ahead; returns whether there is one.
+    // These head straight for a thief who is close ahead, and return whether there is one.
     bool RunDownThief(const Car& car);
+    bool Ram(const Car& car, const Transform& thief, float speed);
     void Replan();
     void FollowPlan(const Car& car);
     /// Metres a second that keep the vehicle off the guide car's bumper.
@@ -41,6 +46,7 @@ private:
 
     Ref<CarParkGameRule> rule;
     std::optional<Navigator> navigator;
+    std::vector<Ref<FreeModeThief>> loiterers;
     Goal goal;
     Plan plan;
     bool guideWasHalted = false;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kerbside {
+
+class TypeRegistry;
+
+void RegisterFreeMode(TypeRegistry& types);
+
+}  // namespace kerbside
