@@ -1,5 +1,7 @@
 #include "screenshots/preview/MobileScreenshotBrowerButton.h"
 
+#include <limits>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/storage/Preferences.h"
@@ -57,7 +59,8 @@ void MobileScreenshotBrowerButton::FreshElementCount(int count) {
 
 void MobileScreenshotBrowerButton::AddElementCount(int count) {
     // The stored count, since no button need have loaded it in this run.
-    FreshElementCount(GetElementCount() + count);
+    const int stored = GetElementCount();
+    FreshElementCount(stored + std::min(count, std::numeric_limits<int>::max() - stored));
 }
 
 void MobileScreenshotBrowerButton::FreshElementCount(bool withoutTween) {
