@@ -4,7 +4,7 @@
 
 namespace kerbside {
 
-/// Slides a vehicle's door open for as long as the level's clock waits for people to walk.
+/// A vehicle's sliding door. Stops open it through the vehicle's BusRoadInfo.
 class BusDoor : public Component {
 public:
     Vec3 slide{0.12f, 0, -0.9f};  ///< From closed to open.
@@ -13,7 +13,10 @@ public:
     static void Describe(TypeInfo<BusDoor>& type);
 
     void OnStart() override;
-    void OnFrame() override;
+
+    void SetOpen(bool open);
+    /// The notification with which a stop for a pair ends.
+    void BusPeopleGoInOver() { SetOpen(false); }
 
 private:
     Vec3 closed;

@@ -27,6 +27,7 @@ void BusParkMission::Init() {
 void BusParkMission::ParkOK(Ref<SceneObject> obj) {
     detect = true;
     info = obj->GetComponent<BusRoadInfo>();
+    info->SetDoorOpen(true);
     tween::DelayedCall(this, 0.6f, [this] { SetGetReady(); });
     CallAfter("Over", 1.5f);
     GetTransform().SetLocalScale(Vec3(0));

@@ -21,6 +21,9 @@ public:
     Ref<NPCPersonControl> nowGuard2;
 
     static void Describe(TypeInfo<BusRoadInfo>& type);
+
+    /// Does nothing on a vehicle without a BusDoor.
+    void SetDoorOpen(bool open);
 };
 
 }  // namespace kerbside

@@ -75,6 +75,7 @@ void GetOnBusNode::HoldVehicle(const SceneObject& parkCube) {
     rule.userCar->canControl = false;
     rule.decreaseTime = false;
     info = parkCube.GetComponent<BusRoadInfo>();
+    info->SetDoorOpen(true);
 }
 
 void GetOnBusNode::ParkOK(Ref<SceneObject> obj) {
@@ -112,6 +113,7 @@ void GetOnBusNode::GetOnCarOver(Ref<NPCPersonControl> person) {
 
 void GetOnBusNode::AllWalkOver() {
     Log::Info("Last People is over");
+    if (info) info->SetDoorOpen(false);
     UITween::HideTween("OpenBusDoor");
     CarParkGameRule::single->userCar->canControl = true;
     MissionComplete();
