@@ -28,8 +28,7 @@ void RoadLayout::Describe(TypeInfo<RoadLayout>& type) {
         .Field("halfWidths", &RoadLayout::halfWidths)
         .Field("kerbs", &RoadLayout::kerbs)
         .Field("laneOffsets", &RoadLayout::laneOffsets)
-        .Field("embankment", &RoadLayout::embankment)
-        .Field("leadsOn", &RoadLayout::leadsOn);
+        .Field("embankment", &RoadLayout::embankment);
 }
 
 const std::vector<Polyline>& RoadLayout::Lines(Guide guide) const {
@@ -77,7 +76,7 @@ void RoadLayout::LayLane(Vec3 origin) {
     for (float step = 0; step <= steps; ++step) {
         const Ref<ControlPoint> point =
             lane->Append(GetTransform().PointToWorld(line.PointAt(line.Length() * step / steps)));
-        if (step == steps && leadsOn) point->AddComponent<TrafficPointInfo>();
+        if (step == steps) point->AddComponent<TrafficPointInfo>();
     }
 }
 

@@ -26,7 +26,6 @@ public:
     /// Beside a raised road, the distances from the centre at which the ground starts to fall, and
     /// at which it has reached the plain.
     Vec2 embankment{12, 17};
-    bool leadsOn = true;  ///< The lane continues on the next tile.
 
     static void Describe(TypeInfo<RoadLayout>& type);
 
