@@ -11,7 +11,9 @@ void TimeManager::Describe(TypeInfo<TimeManager>& type) {
         .Property("lockTimeFreezeItemsCount", &TimeManager::lockTimeFreezeItemsCount)
         .Method("SetScale", &TimeManager::SetScale)
         .Method("FreezeTime", &TimeManager::FreezeTime)
-        .Method("UnFreezeTime", &TimeManager::UnFreezeTime);
+        .Method("UnFreezeTime", &TimeManager::UnFreezeTime)
+        .Method("AddLockTimeFreezeItem", &TimeManager::AddLockTimeFreezeItem)
+        .Method("RemoveLockTimeFreezeItem", &TimeManager::RemoveLockTimeFreezeItem);
 }
 
 Ref<TimeManager> TimeManager::GetInstance() {
@@ -62,7 +64,9 @@ void TimeManager::SetScale(float value) {
     if (manager->lockTimeFreezeItems.empty()) Time::SetScale(value);
 }
 
-void TimeManager::FreezeTime(Ref<SceneObject> item) { GetInstance()->AddLockTimeFreezeItem(item); }
+void TimeManager::FreezeTime(Ref<SceneObject> item) {
+    GetInstance()->AddLockTimeFreezeItem(item);
+}
 
 void TimeManager::UnFreezeTime(Ref<SceneObject> item) {
     if (instance) instance->RemoveLockTimeFreezeItem(item);

@@ -43,7 +43,11 @@ void ScreenSleepManager::OnApplicationQuit() {
 }
 
 void ScreenSleepManager::React(std::string_view event, bool playing) {
-    playing ? SetScreenNeverSleep() : SetScreenSleepWithSystemSetting();
+    if (playing) {
+        SetScreenNeverSleep();
+    } else {
+        SetScreenSleepWithSystemSetting();
+    }
     Log::Info("{} Sleep Time Out {}", event, static_cast<int>(sleep));
 }
 

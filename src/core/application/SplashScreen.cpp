@@ -35,8 +35,11 @@ void SplashScreen::Describe(TypeInfo<SplashScreen>& type) {
         .Field("prefsKey_hasStartUpBefore", &SplashScreen::prefsKey_hasStartUpBefore)
         .Field("splashImage", &SplashScreen::splashImage)
         .Field("splashAnims", &SplashScreen::splashAnims)
+        .Property("hasStartUpBefore", &SplashScreen::hasStartUpBefore)
         .Method("ChangeScene", &SplashScreen::ChangeScene)
-        .Method("Load_Scene", &SplashScreen::Load_Scene);
+        .Method("Load_Scene", &SplashScreen::Load_Scene)
+        .Method("SetHasStartUpBefore", &SplashScreen::SetHasStartUpBefore)
+        .Method("CheckShowAd", &SplashScreen::CheckShowAd);
 }
 
 void SplashScreen::OnStart() {

@@ -30,10 +30,12 @@ void SceneLoading::Describe(TypeInfo<SceneLoading>& type) {
         .Field("loadingSprite", &SceneLoading::loadingSprite)
         .Field("sceneListPrefa", &SceneLoading::sceneListPrefa)
         .Field("changeButton", &SceneLoading::changeButton)
+        .Property("asyncFlag", &SceneLoading::asyncFlag)
         .Method("LoadScene", Overload<const std::string&>(&SceneLoading::LoadScene))
         .Method("LoadLevel", Overload<const std::string&>(&SceneLoading::LoadLevel))
         .Method("Reload", &SceneLoading::Reload)
-        .Method("QuitGame", &SceneLoading::QuitGame);
+        .Method("QuitGame", &SceneLoading::QuitGame)
+        .Method("LoadLevelAsync", Overload<const std::string&>(&SceneLoading::LoadLevelAsync));
 }
 
 const std::string& SceneLoading::GetCurrentSceneName() {

@@ -16,13 +16,13 @@
 
 namespace kerbside {
 
-Ref<SoundSetting> SoundSetting::TimeFreezeChecker;
-
 void SoundSetting::Describe(TypeInfo<SoundSetting>& type) {
     type.Field("debugLog", &SoundSetting::debugLog)
         .Field("addChangeEventListener", &SoundSetting::addChangeEventListener)
         .Field("music", &SoundSetting::music)
         .Field("sound", &SoundSetting::sound)
+        .Property("MixerMuted", [](const SoundSetting&) { return MixerMuted(); })
+        .Property("MusicMuted", [](const SoundSetting&) { return MusicMuted(); })
         .Method("OnSound", &SoundSetting::OnSound)
         .Method("OnMusic", &SoundSetting::OnMusic)
         .Method("OnSoundToggle", &SoundSetting::OnSoundToggle)
@@ -34,7 +34,13 @@ void SoundSetting::Describe(TypeInfo<SoundSetting>& type) {
         .Method("StopSound", &SoundSetting::StopSound)
         .Method("PauseMusic", &SoundSetting::PauseMusic)
         .Method("ResumeMusic", &SoundSetting::ResumeMusic)
-        .Method("StopMusic", &SoundSetting::StopMusic);
+        .Method("StopMusic", &SoundSetting::StopMusic)
+        .Method("SetMixerMuted", &SoundSetting::SetMixerMuted)
+        .Method("SetMusicMuted", &SoundSetting::SetMusicMuted)
+        .Method("AdditionMusicAudio", Overload<Ref<AudioSource>>(&SoundSetting::AdditionMusicAudio))
+        .Method("CheckTimeFreezeCheckerManager", &SoundSetting::CheckTimeFreezeCheckerManager)
+        .Method("CheckTimeScaleAdditionMixerMuted",
+                &SoundSetting::CheckTimeScaleAdditionMixerMuted);
 }
 
 bool SoundSetting::MixerMuted() {
@@ -195,6 +201,7 @@ void SoundSetting::StopMusic() {
 }
 
 void SoundSetting::OnStart() {
+    std::erase(*soundSettingList, nullptr);
     soundSettingList->push_back(this);
     Init();
 }

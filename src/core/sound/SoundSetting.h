@@ -89,7 +89,7 @@ private:
     static inline RunLocal<Sources> additionSoundMuteInTimeFreezeList;
     static inline RunLocal<Sources> additionMusicList;
     static inline RunLocal<bool> preNotMuteTimeFreeze;  ///< The freeze state last applied.
-    static Ref<SoundSetting> TimeFreezeChecker;
+    static inline Ref<SoundSetting> TimeFreezeChecker;
 
     Audio* audioManager = nullptr;
     // The lists above, for looking at in a debugger.

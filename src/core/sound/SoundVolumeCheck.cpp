@@ -8,11 +8,16 @@ namespace kerbside {
 
 void SoundVolumeCheck::Describe(TypeInfo<SoundVolumeCheck>& type) {
     type.Field("targetAudioSource", &SoundVolumeCheck::targetAudioSource)
-        .Method("CheckAudioSoundVolume", &SoundVolumeCheck::CheckAudioSoundVolume);
+        .Method("CheckAudioSoundVolume", &SoundVolumeCheck::CheckAudioSoundVolume)
+        .Method("Reset", &SoundVolumeCheck::Reset);
+}
+
+void SoundVolumeCheck::Reset() {
+    if (!targetAudioSource) targetAudioSource = GetComponent<AudioSource>();
 }
 
 void SoundVolumeCheck::CheckAudioSoundVolume() {
-    if (!targetAudioSource) targetAudioSource = GetComponent<AudioSource>();
+    Reset();
     if (targetAudioSource) SoundSetting::AdditionSoundAudio(targetAudioSource, false);
 }
 

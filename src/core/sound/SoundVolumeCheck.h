@@ -14,6 +14,8 @@ public:
     static void Describe(TypeInfo<SoundVolumeCheck>& type);
 
     void CheckAudioSoundVolume();
+    /// A designer's operation: takes the source on this object when none is set.
+    void Reset();
 
     void OnStart() override;
 };

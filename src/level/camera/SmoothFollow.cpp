@@ -53,7 +53,9 @@ void SmoothFollow::Describe(TypeInfo<SmoothFollow>& type) {
         .Method("FadeChange", &SmoothFollow::FadeChange)
         .Method("SearchAnchorPosition", &SmoothFollow::SearchAnchorPosition)
         .Method("CheckAnchorPoint", &SmoothFollow::CheckAnchorPoint)
-        .Method("UpdateCamera", &SmoothFollow::UpdateCamera);
+        .Method("UpdateCamera", &SmoothFollow::UpdateCamera)
+        .Method("SetCameraTransformParent",
+                Overload<Ref<Transform>>(&SmoothFollow::SetCameraTransformParent));
 }
 
 std::optional<SmoothFollowData> SmoothFollow::ReturnCamera(const std::string& getCameraName) const {

@@ -1,5 +1,6 @@
 #include "level/fuel/OilAdder.h"
 
+#include "core/ClockText.h"
 #include "core/NotificationCenter.h"
 #include "core/data/Main.h"
 #include "engine/base/Calendar.h"
@@ -58,7 +59,7 @@ bool OilAdder::IsInLevel() {
 
 void OilAdder::SetTime(Text& text, float time) {
     const int seconds = std::max(static_cast<int>(time), 0);
-    text.text = fmt::format("{:02}:{:02}", seconds % secondsAnHour / 60, seconds % 60);
+    text.text = ClockText(seconds % secondsAnHour);
     if (seconds >= secondsAnHour)
         text.text = fmt::format("{:02}:{}", seconds % secondsADay / secondsAnHour, text.text);
 }

@@ -1,5 +1,6 @@
 #include "level/hud/CarParkUICtrl.h"
 
+#include "core/ClockText.h"
 #include "core/NotificationCenter.h"
 #include "core/TimeManager.h"
 #include "core/data/Main.h"
@@ -77,8 +78,7 @@ void CarParkUICtrl::OnFrame() {
 }
 
 std::string CarParkUICtrl::GetTimeString(float seconds) {
-    const int whole = static_cast<int>(seconds);
-    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+    return ClockText(static_cast<int>(seconds));
 }
 
 void CarParkUICtrl::ShowInfo(const std::string& info) {

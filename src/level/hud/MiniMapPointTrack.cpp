@@ -13,6 +13,7 @@ void MiniMapPointTrack::Describe(TypeInfo<MiniMapPointTrack>& type) {
         .Field("keyWord", &MiniMapPointTrack::keyWord)
         .Field("alwayTrack", &MiniMapPointTrack::alwayTrack)
         .Field("currentTransform", &MiniMapPointTrack::currentTransform)
+        .Property("targetMiniMapPoint", &MiniMapPointTrack::targetMiniMapPoint)
         .Method("TrackMapPoint", &MiniMapPointTrack::TrackMapPoint);
 }
 

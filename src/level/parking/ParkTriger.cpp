@@ -10,7 +10,7 @@ bool IsParkCube(const Collider& collider) {
 }
 
 void ParkTriger::Describe(TypeInfo<ParkTriger>& type) {
-    type.Property("hitCount", &ParkTriger::hitCount);
+    type.Property("hitCount", &ParkTriger::hitCount).Property("target", &ParkTriger::target);
 }
 
 void ParkTriger::OnTriggerEnter(Collider& other) {

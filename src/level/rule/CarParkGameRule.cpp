@@ -58,6 +58,12 @@ void LeaveFor(const std::string& scene) {
 
 }  // namespace
 
+void CarParkGameRule::CameraFade::Describe(TypeInfo<CameraFade>& type) {
+    type.Field("name", &CameraFade::name)
+        .Field("fadetime", &CameraFade::fadetime)
+        .Field("duration", &CameraFade::duration);
+}
+
 void CarParkGameRule::Describe(TypeInfo<CarParkGameRule>& type) {
     type.Field("followCamera", &CarParkGameRule::followCamera)
         .Field("cameraList", &CarParkGameRule::cameraList)
@@ -136,6 +142,8 @@ void CarParkGameRule::Describe(TypeInfo<CarParkGameRule>& type) {
         .Method("ShowFail", &CarParkGameRule::ShowFail)
         .Method("ShowAD", &CarParkGameRule::ShowAD)
         .Method("CheckMission", &CarParkGameRule::CheckMission)
+        .Method("ChangeCameraByNameWithFade",
+                Overload<const CameraFade&>(&CarParkGameRule::ChangeCameraByNameWithFade))
         .Method("ChangeCameraTo", &CarParkGameRule::ChangeCameraTo)
         .Method("ChangeCameraToNormal", &CarParkGameRule::ChangeCameraToNormal)
         .Method("CameraNextChange", &CarParkGameRule::CameraNextChange)

@@ -28,6 +28,15 @@ class VehicleDetailControl;
 /// camera and the guidance arrow, and decides the outcome. The first outcome stands.
 class CarParkGameRule : public Component {
 public:
+    /// A change of camera behind a fade, as an action writes it.
+    struct CameraFade {
+        std::string name;
+        float fadetime = 0.5f;  ///< Real seconds to black, and as many back.
+        float duration = 0;     ///< Real seconds in the dark.
+
+        static void Describe(TypeInfo<CameraFade>& type);
+    };
+
     /// Both are the running level's rule.
     static inline Ref<CarParkGameRule> single;
     static inline Ref<CarParkGameRule> instanse;
@@ -145,6 +154,7 @@ public:
     void ChangeCameraByName(const std::string& name, bool ignoreTimedeltaTime);
     void ChangeCameraByNameWithFade(const std::string& name, float fadetime, float duration,
                                     bool ignoreTimedeltaTime);
+    void ChangeCameraByNameWithFade(const CameraFade& fade);
     void ChangeCameraTo(const std::string& name);
     void ChangeCameraToNormal();
     void CameraNextChange();

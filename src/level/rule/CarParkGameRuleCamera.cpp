@@ -44,6 +44,10 @@ void CarParkGameRule::ChangeCameraByNameWithFade(const std::string& name, float 
     tween::DelayedCall(this, fadetime + 0.01f, [this, name] { ChangeCameraTo(name); });
 }
 
+void CarParkGameRule::ChangeCameraByNameWithFade(const CameraFade& fade) {
+    ChangeCameraByNameWithFade(fade.name, fade.fadetime, fade.duration, false);
+}
+
 void CarParkGameRule::ChangeCameraTo(const std::string& name) {
     ChangeCameraByName(name, false);
 }

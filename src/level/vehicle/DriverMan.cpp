@@ -13,10 +13,8 @@ void DriverMan::OnStart() {
 void DriverMan::OnFrame() {
     constexpr float fadeSeconds = 0.2f;  // A tenth of a clip.
     const float steering = VirtualInput::Of(Registry::Driving).Axis("Horizontal");
-    animator->CrossFade(steering > 0   ? "DriveTurnRight"
-                        : steering < 0 ? "DriveTurnLeft"
-                                       : "IdleDrive",
-                        fadeSeconds);
+    const char* turn = steering > 0 ? "DriveTurnRight" : "DriveTurnLeft";
+    animator->CrossFade(steering == 0 ? "IdleDrive" : turn, fadeSeconds);
 }
 
 }  // namespace kerbside

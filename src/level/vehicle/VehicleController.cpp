@@ -47,7 +47,8 @@ void VehicleController::Describe(TypeInfo<VehicleController>& type) {
         .Field("InAirRollSpeed", &VehicleController::InAirRollSpeed)
         .Field("LimitHorizontalVelocity", &VehicleController::LimitHorizontalVelocity)
         .Field("MaxHorizontalVelocity", &VehicleController::MaxHorizontalVelocity)
-        .Field("IsInitialized", &VehicleController::IsInitialized);
+        .Field("IsInitialized", &VehicleController::IsInitialized)
+        .Property("OnGround", &VehicleController::OnGround);
 }
 
 bool VehicleController::OnGround() const {
@@ -101,7 +102,7 @@ void VehicleController::Initialize() {
     CheckInputName(ThrottleAxisName, "throttle", "axis");
     CheckInputName(SteeringAxisName, "steering", "axis");
     CheckInputName(EBrakeButtonName, "e-brake", "button");
-    for (int index = 0; WheelControl & wheel : Wheels) InitializeWheel(wheel, index++);
+    for (int index = 0; index < std::ssize(Wheels); ++index) InitializeWheel(Wheels[index], index);
     WarnOfMismatches();
 }
 

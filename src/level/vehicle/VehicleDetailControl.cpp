@@ -1,9 +1,8 @@
 #include "level/vehicle/VehicleDetailControl.h"
 
-#include <cstdlib>
-
 #include "core/data/Main.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Car.h"
 #include "engine/render/Light.h"
@@ -96,9 +95,9 @@ Ref<AudioSource> VehicleDetailControl::NowCarHorn() {
     if (carHorns.empty() || !userData) return nullptr;
     if (nowCarIndex == -1) {
         const std::string key = userData->nowcar;
-        nowCarIndex = key.size() > 3 ? std::atoi(key.c_str() + 3) - 1 : 0;
+        nowCarIndex = key.size() > 3 ? std::max(ParseInt(key.substr(3)).value_or(1), 1) - 1 : 0;
     }
-    return carHorns[std::min(static_cast<size_t>(std::max(nowCarIndex, 0)), carHorns.size() - 1)];
+    return carHorns[std::min(static_cast<size_t>(nowCarIndex), carHorns.size() - 1)];
 }
 
 void VehicleDetailControl::OnToggleWarning(int flagValue) {

@@ -1,5 +1,6 @@
 #include "services/ads/WatchAdGetReward.h"
 
+#include "core/ClockText.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -40,7 +41,7 @@ void WatchAdGetReward::OnFrame() {
 void WatchAdGetReward::CountDown() {
     const double left = lastTime - Calendar::LocalSeconds();
     const int seconds = static_cast<int>(std::clamp(left, 0.0, longestShown));
-    if (text) text->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    if (text) text->text = ClockText(seconds);
     if (left > 0) return;
     wait = false;
     Preferences::SetInt(CanWatchKey(), 1);

@@ -3,19 +3,9 @@
 #include "engine/scene/TypeInfo.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace kerbside {
-namespace {
-
-std::string FirstCharacters(const std::string& text, int count) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool continuesCharacter = (text[i] & 0xC0) == 0x80;
-        if (!continuesCharacter && count-- <= 0) return text.substr(0, i);
-    }
-    return text;
-}
-
-}  // namespace
 
 void TextAnimation::Describe(TypeInfo<TextAnimation>& type) {
     type.Base<LoopingTween>()
@@ -36,7 +26,8 @@ Tween TextAnimation::Rewind() {
 }
 
 void TextAnimation::FreshText() {
-    if (item) item->text = FirstCharacters(tipInfo, static_cast<int>(currentLength));
+    std::string_view whole = tipInfo;
+    if (item) item->text = utf8::TakeFront(whole, static_cast<int>(currentLength));
 }
 
 }  // namespace kerbside

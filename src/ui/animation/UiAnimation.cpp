@@ -1,12 +1,12 @@
 #include "ui/animation/UiAnimation.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/SpriteOrder.h"
 #include "ui/animation/InterfaceTime.h"
 
 namespace kerbside {
@@ -19,6 +19,9 @@ void UiAnimation::Describe(TypeInfo<UiAnimation>& type) {
         .Field("hideWhenStop", &UiAnimation::hideWhenStop)
         .Property("doPlay", &UiAnimation::doPlay)
         .Property("process", &UiAnimation::process)
+        .Property("FrameCount", &UiAnimation::FrameCount)
+        .Property("showerWidth", &UiAnimation::showerWidth)
+        .Property("showerHeight", &UiAnimation::showerHeight)
         .Method("StartPlay", &UiAnimation::StartPlay)
         .Method("Puase", &UiAnimation::Puase)
         .Method("StopPlay", &UiAnimation::StopPlay)
@@ -111,9 +114,7 @@ void UiAnimation::UnregistMovieEvent(int frame, const delegateMovieEvent& delEve
 }
 
 void UiAnimation::SortSprite() {
-    std::ranges::stable_sort(lSprites, {}, [](const Asset<Sprite>& sprite) {
-        return sprite ? ToLower(sprite->Name()) : "";
-    });
+    SortSpritesByName(lSprites);
 }
 
 void UiAnimation::InvokeRealTime(const std::string& functionName, float delay) {

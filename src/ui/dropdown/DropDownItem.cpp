@@ -65,6 +65,7 @@ void DropDownItem::Describe(TypeInfo<DropDownItem>& type) {
         .Field("itemList", &DropDownItem::itemList)
         .Field("itemButtons", &DropDownItem::itemButtons)
         .Field("ValueChangeEvent", &DropDownItem::ValueChangeEvent)
+        .Field("unfoldScale", &DropDownItem::unfoldScale)
         .Property("Value", &DropDownItem::Value)
         .Method("Init", static_cast<void (DropDownItem::*)()>(&DropDownItem::Init))
         .Method("Init",

@@ -23,7 +23,8 @@ void ImageNumberFont::Describe(TypeInfo<ImageNumberFont>& type) {
         .Method("SetText", &ImageNumberFont::SetText)
         .Method("FillInfo", &ImageNumberFont::FillInfo)
         .Method("GetItems", &ImageNumberFont::GetItems)
-        .Method("GetLayoutElement", &ImageNumberFont::GetLayoutElement);
+        .Method("GetLayoutElement", &ImageNumberFont::GetLayoutElement)
+        .Method("GetWidth", &ImageNumberFont::GetWidth);
 }
 
 void ImageNumberFont::SetText(const std::string& str) {

@@ -1,7 +1,7 @@
 #include "ui/gauges/ImageNumberFontData.h"
 
-#include "engine/base/Strings.h"
 #include "engine/scene/TypeInfo.h"
+#include "ui/SpriteOrder.h"
 
 namespace kerbside {
 
@@ -49,9 +49,7 @@ Asset<Sprite> ImageNumberFontData::GetSourceSprite(const Sprites& array, int tar
 }
 
 void ImageNumberFontData::SortNumberSprite() {
-    std::ranges::stable_sort(numberSpriteArray, {}, [](const Asset<Sprite>& sprite) {
-        return sprite ? ToLower(sprite->Name()) : std::string();
-    });
+    SortSpritesByName(numberSpriteArray);
 }
 
 }  // namespace kerbside

@@ -26,6 +26,9 @@ void UITween::Describe(TypeInfo<UITween>& type) {
         .Field("hideActive", &UITween::hideActive)
         .Field("TweenStartEvent", &UITween::TweenStartEvent)
         .Field("TweenOverEvent", &UITween::TweenOverEvent)
+        .Property("AlphaValue", &UITween::AlphaValue)
+        .Property("FillAmountValue", &UITween::FillAmountValue)
+        .Property("GradientValue", &UITween::GradientValue)
         .Method("SetUIShowByName", &UITween::SetUIShowByName)
         .Method("SetUITargetByName", &UITween::SetUITargetByName)
         .Method("SetUIHideByName", &UITween::SetUIHideByName)
@@ -34,7 +37,10 @@ void UITween::Describe(TypeInfo<UITween>& type) {
         .Method("UpdateHideValue", Overload<>(&UITween::UpdateHideValue))
         .Method("UpdateCurrentGradientColorValue",
                 Overload<>(&UITween::UpdateCurrentGradientColorValue))
-        .Method("CheckAndAddCanvasGroup", &UITween::CheckAndAddCanvasGroup);
+        .Method("CheckAndAddCanvasGroup", &UITween::CheckAndAddCanvasGroup)
+        .Method("SetAlphaValue", &UITween::SetAlphaValue)
+        .Method("SetFillAmountValue", &UITween::SetFillAmountValue)
+        .Method("SetGradientValue", &UITween::SetGradientValue);
 }
 
 void UITween::OnCreate() {

@@ -30,7 +30,9 @@ void UITweenList::Describe(TypeInfo<UITweenList>& type) {
         .Method("ShowTweens", Overload<float>(&UITweenList::ShowTweens))
         .Method("HideTweens", Overload<float>(&UITweenList::HideTweens))
         .Method("SetTweensInitShow", &UITweenList::SetTweensInitShow)
-        .Method("SetTweenInitHide", &UITweenList::SetTweenInitHide);
+        .Method("SetTweenInitHide", &UITweenList::SetTweenInitHide)
+        .Method("ShowTweens", Overload<>(&UITweenList::ShowTweens))
+        .Method("HideTweens", Overload<>(&UITweenList::HideTweens));
 }
 
 void UITweenList::OnStart() {
@@ -44,7 +46,11 @@ void UITweenList::OnFrame() {
 
     delayLeft = -1;
     delayToHide = false;
-    std::exchange(delayToShow, false) ? ShowTweens() : HideTweens();
+    if (std::exchange(delayToShow, false)) {
+        ShowTweens();
+    } else {
+        HideTweens();
+    }
 }
 
 float UITweenList::ShowTweens() {

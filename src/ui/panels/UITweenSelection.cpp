@@ -49,10 +49,11 @@ void UITween::HideTween(const Selection& tweens, bool ingorePreState) {
 
 void UITween::ToggleToState(const Selection& tweens, bool showFlag, bool ingorePreState,
                             bool withoutTween) {
-    if (withoutTween) {
-        showFlag ? SetTweenTarget(tweens) : SetTweenHide(tweens);
+    if (withoutTween) return showFlag ? SetTweenTarget(tweens) : SetTweenHide(tweens);
+    if (showFlag) {
+        ShowTween(tweens, ingorePreState);
     } else {
-        showFlag ? ShowTween(tweens, ingorePreState) : HideTween(tweens, ingorePreState);
+        HideTween(tweens, ingorePreState);
     }
 }
 

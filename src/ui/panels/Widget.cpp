@@ -46,8 +46,12 @@ void Widget::Hide(bool IsPlayTween) {
     OnHide.Raise();
     const auto deactivate = Guarded([this] { GetObject().SetActive(false); });
     if (const Ref<UITween> own = UITweens()) {
-        if (IsPlayTween) own->OverCallBack = deactivate;
-        IsPlayTween ? own->Hide() : own->SetHide();
+        if (IsPlayTween) {
+            own->OverCallBack = deactivate;
+            own->Hide();
+        } else {
+            own->SetHide();
+        }
     }
     UITween::ToggleToState(uiTweenList, false, true, !IsPlayTween);
     if (!IsPlayTween) deactivate();

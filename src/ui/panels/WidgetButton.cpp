@@ -41,7 +41,11 @@ void WidgetButton::OnButtonClickWithDelay() {
 }
 
 void WidgetButton::OnButtonClick() {
-    togglePushAndPopClick&& CheckTopWidget(widgetData.id) ? OnPopClick() : OnPushClick();
+    if (togglePushAndPopClick && CheckTopWidget(widgetData.id)) {
+        OnPopClick();
+    } else {
+        OnPushClick();
+    }
 }
 
 void WidgetButton::OnPopClick() {

@@ -18,9 +18,11 @@ void WidgetConflictDetect::Describe(TypeInfo<WidgetConflictDetect>& type) {
         .Field("positionItems", &Self::positionItems)
         .Field("availableStatePosition", &Self::availableStatePosition)
         .Field("unAvailableStatePosition", &Self::unAvailableStatePosition)
+        .Property("CheckAvailable", &Self::CheckAvailable)
         .Method("SetState", Overload<bool>(&Self::SetState))
         .Method("SetScale", &Self::SetScale)
-        .Method("SetPosition", &Self::SetPosition);
+        .Method("SetPosition", &Self::SetPosition)
+        .Method("SetState", Overload<>(&Self::SetState));
 }
 
 void WidgetConflictDetect::OnStart() {

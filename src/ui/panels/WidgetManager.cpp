@@ -36,7 +36,9 @@ void WidgetManager::Describe(TypeInfo<WidgetManager>& type) {
         .Method("UnWindStack", &WidgetManager::UnWindStack)
         .Method("UpdateWidget", &WidgetManager::UpdateWidget)
         .Method("ClearNullItems", &WidgetManager::ClearNullItems)
-        .Method("ResourceLoad", &WidgetManager::ResourceLoad);
+        .Method("ResourceLoad", &WidgetManager::ResourceLoad)
+        .Method("PushWidgets",
+                Overload<const std::vector<WidgetPushData>&>(&WidgetManager::PushWidgets));
 }
 
 void WidgetManager::OnCreate() {
@@ -151,7 +153,11 @@ void WidgetManager::Place(Widget& widget, bool firstChild) {
     } else {
         transform.SetParent(TopAvailableParent(), Keep::LocalPose);
     }
-    firstChild ? transform.SetAsFirstSibling() : transform.SetAsLastSibling();
+    if (firstChild) {
+        transform.SetAsFirstSibling();
+    } else {
+        transform.SetAsLastSibling();
+    }
 }
 
 Ref<Transform> WidgetManager::TopAvailableParent() {

@@ -23,7 +23,11 @@ void WidgetPopAndCacheButton::OnStart() {
 }
 
 void WidgetPopAndCacheButton::OnButtonClick() {
-    cacheWidgets->empty() ? CacheWidgets() : PushCacheWidgets();
+    if (cacheWidgets->empty()) {
+        CacheWidgets();
+    } else {
+        PushCacheWidgets();
+    }
 }
 
 void WidgetPopAndCacheButton::CacheWidgets() {

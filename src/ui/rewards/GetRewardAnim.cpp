@@ -14,7 +14,11 @@ void GetRewardAnim::Describe(TypeInfo<GetRewardAnim>& type) {
 
 void GetRewardAnim::Anim2(Ref<Transform> targetObj) {
     if (!isMoneyReward) return;
-    isFirstBuy ? Anim3(targetObj) : RewardFlight::Anim2(targetObj);
+    if (isFirstBuy) {
+        Anim3(targetObj);
+    } else {
+        RewardFlight::Anim2(targetObj);
+    }
 }
 
 void GetRewardAnim::OnFlight(const FinalPosition& anchor) {

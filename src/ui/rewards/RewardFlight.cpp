@@ -13,7 +13,9 @@ void RewardFlight::Describe(TypeInfo<RewardFlight>& type) {
         .Field("moveUpTimePecent", &RewardFlight::moveUpTimePecent)
         .Field("disappearTimepesent", &RewardFlight::disappearTimepesent)
         .Field("loopType", &RewardFlight::loopType)
-        .Method("PlayAnim", &RewardFlight::PlayAnim);
+        .Method("PlayAnim", &RewardFlight::PlayAnim)
+        .Method("Anim2", &RewardFlight::Anim2)
+        .Method("Anim3", &RewardFlight::Anim3);
 }
 
 void RewardFlight::PlayAnim() {
@@ -26,7 +28,11 @@ void RewardFlight::PlayAnim() {
     tween::PositionAxis(copy, 1, copy->Position().y + moveUpDistance, animTime * moveUpTimePecent)
         .Unscaled()
         .OnComplete(copy, [self = Ref<RewardFlight>(this), copy] {
-            self ? self->Anim2(copy) : Destroy(copy->GetObject());
+            if (self) {
+                self->Anim2(copy);
+            } else {
+                Destroy(copy->GetObject());
+            }
         });
 }
 

@@ -45,7 +45,8 @@ void ScrollRectAdjust::Describe(TypeInfo<ScrollRectAdjust>& type) {
         .Property("currentContentPosition", &ScrollRectAdjust::currentContentPosition)
         .Method("InvokeRequestMoreContensEvent", &ScrollRectAdjust::InvokeRequestMoreContensEvent)
         .Method("ResetAutoHideTimeLeft", &ScrollRectAdjust::ResetAutoHideTimeLeft)
-        .Method("GetItems", &ScrollRectAdjust::GetItems);
+        .Method("GetItems", &ScrollRectAdjust::GetItems)
+        .Method("CheckOutRange", &ScrollRectAdjust::CheckOutRange);
 }
 
 void ScrollRectAdjust::OnFrame() {

@@ -61,7 +61,12 @@ void ShowHideTween::Describe(TypeInfo<ShowHideTween>& type) {
         .Method("ShowUIByName", &Self::ShowUIByName)
         .Method("HideUIByName", &Self::HideUIByName)
         .Method("ShowAllThisName", &Self::ShowAllThisName)
-        .Method("HideAllThisName", &Self::HideAllThisName);
+        .Method("HideAllThisName", &Self::HideAllThisName)
+        .Method("SetPositionValue", &Self::SetPositionValue)
+        .Method("SetRotationValue", &Self::SetRotationValue)
+        .Method("SetScaleValue", &Self::SetScaleValue)
+        .Method("SetUiRectSizeValue", &Self::SetUiRectSizeValue)
+        .Method("SetColorValue", &Self::SetColorValue);
 }
 
 void ShowHideTween::OnStart() {

@@ -114,7 +114,11 @@ TweenTrack UITween::Track() {
 }
 
 void UITween::PlayName(const std::string& name, bool show) {
-    show ? ShowTween(name) : HideTween(name);
+    if (show) {
+        ShowTween(name);
+    } else {
+        HideTween(name);
+    }
 }
 
 void UITween::TweenOver() {
