@@ -9,6 +9,7 @@
 #include "world/props/Register.h"
 #include "world/roads/Register.h"
 #include "world/scenery/Register.h"
+#include "world/tools/Register.h"
 #include "world/traffic/Register.h"
 
 namespace kerbside {
@@ -22,6 +23,7 @@ void RegisterWorld(TypeRegistry& types) {
     RegisterProps(types);
     RegisterRoads(types);
     RegisterScenery(types);
+    RegisterTools(types);
     RegisterTraffic(types);
 }
 

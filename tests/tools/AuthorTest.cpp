@@ -23,16 +23,48 @@ children:
 };
 
 TEST_F(Author, WritesAnOperationsResultBackAsDifferencesFromTheTemplates) {
-    author::Perform("Wood", "Probe.Plant", {});
+    author::Perform("Wood", "Probe.Plant,Probe.Plant,Probe.Add", 5);
     EXPECT_EQ(Wood(), R"(# A wood.
-name: Wood
 components:
-  Probe: {other: Tree:Probe, source: Tree, onPoke: [{object: Old/Crown, call: Probe.Poke}]}
+  Probe:
+    source: Tree
+    onPoke: {object: Old/Crown, call: Probe.Poke}
+    number: 5
+    other: Tree#2:Probe
 children:
   - {name: Old, template: Tree, rotation: [0, 90, 0], overrides: {Crown: {active: false}}}
   - {template: Tree, position: [1, 2, 3], components: {Probe: {number: 7}}}
+  - {template: Tree, position: [1, 2, 3], components: {Probe: {number: 7}}}
 )");
     EXPECT_THAT(TakeDiary(), testing::IsEmpty());
+}
+
+TEST_F(Author, ChangesGoWhereTheFileAlreadySpeaksOfThem) {
+    WriteAsset("templates/Sign.yaml", R"(
+parameters: {size: Probe.number, both: [Probe.text, Face:Probe.text]}
+rect: {}
+components: {Probe: {}}
+children: [{name: Face, components: {Probe: {}}}])");
+    WriteAsset("templates/Lit.yaml", "{template: Sign, children: [{name: Lamp}]}");
+    WriteAsset("templates/Wood.yaml", R"(
+template: Sign
+mixin: Lit
+with: {size: 3, both: oak}
+rect: {size: 40}
+overrides: {$Face: {tag: Front}})");
+    author::Perform("Wood", "Probe.Add,Face:Probe.Add,Lamp:SceneObject.SetActive", false);
+    EXPECT_EQ(Wood(), R"(template: Sign
+mixin: Lit
+with: {size: 4, both: oak}
+rect: {size: 40}
+overrides: {$Face: {tag: Front, components: {Probe: {number: 1}}}, Lamp: {active: false}}
+)");
+}
+
+TEST_F(Author, AnOperationThatChangesNothingDoesNotTouchTheFile) {
+    const std::string before = Wood();
+    author::Perform("Wood", "Probe.Poke", {});
+    EXPECT_EQ(Wood(), before);
 }
 
 TEST_F(Author, AFailedOperationLeavesTheFileAlone) {

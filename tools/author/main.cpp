@@ -13,7 +13,7 @@ using namespace kerbside;
 
 int main(int argc, char** argv) try {
     if (argc != 3 && argc != 4) {
-        fmt::print(stderr, "usage: author TEMPLATE Component.Method [ARGUMENT]\n");
+        fmt::print(stderr, "usage: author TEMPLATE [Object:]Component.Method[,...] [ARGUMENT]\n");
         return 2;
     }
     RegisterGame();

@@ -1,14 +1,29 @@
 #include "engine/content/FileScope.h"
 
+#include <cctype>
+
 #include <fmt/core.h>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/content/TemplateStore.h"
+#include "engine/content/WrittenForm.h"
 #include "engine/scene/MemberName.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace kerbside {
+namespace {
+
+/// By its name, or as "Cone#2" by its number among the children of that name.
+Ref<SceneObject> ChildAt(const SceneObject& parent, std::string_view step) {
+    if (const Ref<SceneObject> named = parent.FindChild(step)) return named;
+    for (const Transform* child : parent.GetTransform().ChildList()) {
+        if (step.starts_with(child->Name()) && StepTo(*child) == step) return child->GetObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 Ref<Object> FileScope::Locate(const Value& reference) const {
     if (reference.IsMap()) {
@@ -19,8 +34,8 @@ Ref<Object> FileScope::Locate(const Value& reference) const {
 
     const std::string text = reference.AsText();
     const size_t colon = text.rfind(':');
-    // A colon that is followed by a number belongs to the object's name.
-    if (colon == std::string::npos || ParseInt(text.substr(colon + 1))) {
+    // A colon that is followed by a number belongs to an object's name.
+    if (colon == std::string::npos || !std::isalpha(static_cast<unsigned char>(text[colon + 1]))) {
         return Follow(text, reference);
     }
     return ComponentName::Parse(text.substr(colon + 1), reference)
@@ -48,7 +63,7 @@ SceneObject& FileScope::Follow(std::string_view path, const Value& source) const
 }
 
 Ref<SceneObject> FileScope::Step(Ref<SceneObject> from, std::string_view name) const {
-    if (from) return from->FindChild(name);
+    if (from) return ChildAt(*from, name);
     const auto found =
         std::ranges::find_if(file.roots, [&](const auto& root) { return root->Name() == name; });
     return found == file.roots.end() ? nullptr : *found;

@@ -28,8 +28,10 @@ const Type& TransformTypeOf(const Value& node) {
 
 }  // namespace
 
-TemplateStore::Entry ObjectLoader::LoadTemplate(const Value& document, const std::string& name) {
+TemplateStore::Entry ObjectLoader::LoadTemplate(const Value& document, const std::string& name,
+                                                Origins* origins) {
     ObjectLoader loader;
+    loader.origins = origins;
     SceneObject& root = loader.Build(document, nullptr);
     root.templateName = name;
     if (!document.Find("name")) root.name = name.substr(name.rfind('/') + 1);
@@ -75,6 +77,7 @@ SceneObject& ObjectLoader::Build(const Value& node, SceneObject* parent) {
         file.roots.emplace_back(object);
     }
     file.written.emplace_back(object);
+    if (origins) (*origins)[&node] = object;
 
     for (const auto& [key, value] : node.Entries()) {
         const bool declaresParameters = key == "parameters" && !parent && !file.isScene;
@@ -130,6 +133,7 @@ void ObjectLoader::ApplyKey(const std::string& key, const Value& value, SceneObj
 
 void ObjectLoader::ApplyOverride(const std::string& path, const Value& node, SceneObject& object) {
     SceneObject& target = FileScope(file, object).Follow(path, node);
+    if (origins) (*origins)[&node] = target;
     if (node.Get("remove", false).AsBool()) {
         if (object.transform->IsWithin(*target.transform)) node.Fail("only a descendant can go");
         DestroyNow(target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/FileScope.h"
@@ -13,7 +14,11 @@ namespace kerbside {
 /// leaves no object behind.
 class ObjectLoader {
 public:
-    static TemplateStore::Entry LoadTemplate(const Value& document, const std::string& name);
+    /// The object that each of a document's entries and overrides speaks of.
+    using Origins = std::unordered_map<const Value*, Ref<SceneObject>>;
+
+    static TemplateStore::Entry LoadTemplate(const Value& document, const std::string& name,
+                                             Origins* origins = nullptr);
     static std::vector<Ref<SceneObject>> LoadScene(const Value& document);
 
 private:
@@ -43,6 +48,7 @@ private:
     std::vector<Ref<SceneObject>> Finish();
 
     FileObjects file;
+    Origins* origins = nullptr;
     std::vector<Assignment> assignments;
     std::vector<Parameter> parameters;
     std::list<Value> mixins;  ///< Their documents, which assignments point into.

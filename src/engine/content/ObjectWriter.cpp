@@ -1,12 +1,12 @@
 #include "engine/content/ObjectWriter.h"
 
-#include "engine/base/Resources.h"
-#include "engine/base/Strings.h"
+#include <array>
+
 #include "engine/content/Template.h"
+#include "engine/content/WrittenForm.h"
 #include "engine/scene/Copier.h"
-#include "engine/scene/MemberName.h"
 #include "engine/scene/Project.h"
-#include "engine/scene/TypeInfo.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 
 namespace kerbside {
@@ -21,166 +21,209 @@ Component* SameOn(SceneObject& object, const Component& like) {
     return nullptr;
 }
 
-/// Where rounding has made 89.99999 of 90, a reader wants to see 90.
-Value Rounded(const Value& number) {
-    const double exact = number.AsDouble();
-    const double rounded = std::round(exact * 1e4) / 1e4 + 0.0;
-    return std::abs(exact) >= 0.01 || std::abs(exact) < 1e-5 ? Value(rounded) : number;
+void Erase(Value& map, std::string_view key) {
+    std::erase_if(map.Entries(), [&](const Value::Entry& entry) { return entry.key == key; });
 }
 
-/// A path leads only to the first of several children of one name.
-int CountNamesakesBefore(const Transform& child) {
-    const auto& siblings = child.Parent()->ChildList();
-    return static_cast<int>(std::count_if(siblings.begin(), siblings.begin() + child.SiblingIndex(),
-                                          [&](const Transform* t) { return t->Name() == child.Name(); }));
+/// The map under a key, which is made if need be.
+Value& MapAt(Value& map, const std::string& key) {
+    if (!map.Get(key).IsMap()) map.Set(key, Value::Map());
+    return std::ranges::find(map.Entries(), key, &Value::Entry::key)->value;
+}
+
+/// Keys take effect in the order they are written, so the more particular ones must come later.
+void SortKeys(Value& node) {
+    static constexpr std::array<std::string_view, 15> order{
+        "name",  "template",  "mixin",      "parameters", "with",
+        "tag",   "layer",     "active",     "position",   "rotation",
+        "scale", "SHORTHAND", "components", "overrides",  "children"};
+    std::ranges::stable_sort(node.Entries(), {}, [](const Value::Entry& entry) {
+        const auto found = std::ranges::find(order, entry.key);
+        return found != order.end() ? found : std::ranges::find(order, "SHORTHAND");
+    });
+}
+
+/// Uses the component's shorthand key where the node already does.
+void SetField(Value& node, const Component& component, const std::string& field, Value value) {
+    if (&component.GetType() == &TypeOf<Transform>()) return node.Set(field, std::move(value));
+
+    const std::string name = ComponentName::Of(component).Text();
+    const bool isSpeltOut = node.Get("components").Get(name).Find(field) != nullptr;
+    for (auto& [key, written] : node.Entries()) {
+        const auto* shorthand = TypeRegistry::Global().FindShorthand(key);
+        if (isSpeltOut || !shorthand || shorthand->type->name != name) continue;
+        if (written.IsMap()) return written.Set(field, std::move(value));
+        if (shorthand->field == field) return node.Set(key, std::move(value));
+    }
+    MapAt(MapAt(node, "components"), name).Set(field, std::move(value));
 }
 
 }  // namespace
 
-Value ObjectWriter::Write(SceneObject& root, const std::string& baseTemplate) {
-    return ObjectWriter(root).WriteObject(root, baseTemplate);
+ObjectWriter::ObjectWriter(Value source, const std::string& name) : document(std::move(source)) {
+    TemplateStore::Entry loaded = ObjectLoader::LoadTemplate(document, name, &origins);
+    root = loaded.root;
+    parameters = std::move(loaded.parameters);
+    scratch = {root, Copier(*root).Copy()};
+    Pair(*root, *scratch.back());
+    NoteListed(document);
 }
 
 ObjectWriter::~ObjectWriter() {
     for (const Ref<SceneObject>& object : scratch) DestroyNow(object);
 }
 
-Value ObjectWriter::WriteObject(SceneObject& object, const std::string& source) {
-    const Type& transformType = object.GetTransform().GetType();
-    SceneObject& pristine = source.empty() ? World::Current().CreateDormant("", transformType)
-                                           : Copier(*Template(source).Root()).Copy();
-    scratch.emplace_back(pristine);
-    Pair(object, pristine);
-
-    Value node = Value::Map();
-    if (object.Name() != pristine.Name()) node.Set("name", object.Name());
-    if (!source.empty()) node.Set("template", source);
-    Value overrides = Value::Map();
-    WriteChanges(object, pristine, "", node, overrides);
-    if (!overrides.Entries().empty()) node.Set("overrides", overrides);
-    return node;
+Value ObjectWriter::Write() {
+    if (!root) throw ContentError({}, "the template's root was destroyed");
+    return WriteObject(*root);
 }
 
 void ObjectWriter::Pair(SceneObject& object, SceneObject& pristine) {
-    current[&pristine] = &object;
-    for (const auto& component : pristine.Components()) {
-        current[component.get()] = SameOn(object, *component);
-    }
+    pristineOf[&object] = &pristine;
+    editedOf[&pristine] = object;
     for (const Transform* before : pristine.GetTransform().ChildList()) {
+        const std::string step = StepTo(*before);
         for (const Transform* now : object.GetTransform().ChildList()) {
-            if (now->Name() == before->Name() &&
-                CountNamesakesBefore(*now) == CountNamesakesBefore(*before)) {
+            if (now->Name() == before->Name() && StepTo(*now) == step) {
                 Pair(now->GetObject(), before->GetObject());
             }
         }
     }
 }
 
-void ObjectWriter::WriteChanges(SceneObject& object, SceneObject& pristine, const std::string& path,
-                                Value& node, Value& overrides) {
-    if (object.Tag() != pristine.Tag()) node.Set("tag", object.Tag());
-    if (object.Layer() != pristine.Layer()) node.Set("layer", Project::Current().WriteLayer(object.Layer()));
-    if (object.IsActive() != pristine.IsActive()) node.Set("active", object.IsActive());
-    WriteComponents(object, pristine, node);
+void ObjectWriter::NoteListed(const Value& node) {
+    const auto noteChildren = [this](const Value& parent) {
+        if (const Value* children = parent.Find("children")) {
+            for (const Value& child : children->Items()) NoteListed(child);
+        }
+    };
+    if (const Ref<SceneObject> object = origins.at(&node)) listed[&PristineOf(*object)] = &node;
+    noteChildren(node);
+    if (const Value* overrides = node.Find("overrides")) {
+        for (const Value::Entry& entry : overrides->Entries()) noteChildren(entry.value);
+    }
+}
 
-    std::vector<Transform*> added = object.GetTransform().ChildList();
-    for (const Transform* child : pristine.GetTransform().ChildList()) {
-        const std::string childPath = path + child->Name();
-        Value changes = Value::Map();
-        if (auto* kept = static_cast<SceneObject*>(current[&child->GetObject()])) {
-            std::erase(added, &kept->GetTransform());
-            WriteChanges(*kept, child->GetObject(), childPath + "/", changes, overrides);
-        } else {
-            changes.Set("remove", true);
-        }
-        if (changes.Entries().empty()) continue;
-        if (CountNamesakesBefore(*child) > 0) {
-            throw ContentError({}, "cannot write a change to a second '" + childPath + "'");
-        }
-        overrides.Set(childPath, changes);
+const Value* ObjectWriter::NodeOf(SceneObject& object) const {
+    for (const auto& [pristine, node] : listed) {
+        if (editedOf.at(pristine) == object) return node;
+    }
+    return nullptr;
+}
+
+Value ObjectWriter::BeginEntry(SceneObject& object) {
+    const std::string& source = object.TemplateName();
+    const Type& transformType = object.GetTransform().GetType();
+    scratch.emplace_back(source.empty() ? World::Current().CreateDormant("", transformType)
+                                        : Copier(*Template(source).Root()).Copy());
+    Pair(object, *scratch.back());
+
+    Value node = Value::Map();
+    if (!source.empty()) {
+        node.Set("template", source);
+    } else if (&transformType != &TypeOf<Transform>()) {
+        MapAt(MapAt(node, "components"), transformType.name);
+    }
+    return node;
+}
+
+Value ObjectWriter::WriteObject(SceneObject& object) {
+    const Value* original = NodeOf(object);
+    Value node = original ? *original : BeginEntry(object);
+    Draft draft{original ? original->Find("overrides") : nullptr,
+                node.Get("overrides", Value::Map())};
+    WriteArguments(object, node);
+    WriteChanges(object, "", node, draft);
+    if (!draft.overrides.Entries().empty()) node.Set("overrides", draft.overrides);
+    if (!original || node != *original) SortKeys(node);
+    return node;
+}
+
+void ObjectWriter::WriteChanges(SceneObject& object, const std::string& path, Value& node,
+                                Draft& draft) {
+    SceneObject& pristine = PristineOf(object);
+    if (object.Name() != pristine.Name()) node.Set("name", object.Name());
+    if (object.Tag() != pristine.Tag()) node.Set("tag", object.Tag());
+    if (object.Layer() != pristine.Layer()) {
+        node.Set("layer", Project::Current().WriteLayer(object.Layer()));
+    }
+    if (object.IsActive() != pristine.IsActive()) node.Set("active", object.IsActive());
+    WriteComponents(object, node);
+
+    std::vector<Transform*> entries = object.GetTransform().ChildList();
+    // Backwards, because removing a child renumbers its later namesakes.
+    for (int i = pristine.GetTransform().ChildCount() - 1; i >= 0; --i) {
+        const Transform& before = *pristine.GetTransform().Child(i);
+        if (listed.contains(&before.GetObject())) continue;
+        const Ref<SceneObject> child = editedOf[&before.GetObject()];
+        const bool isKept = child && std::erase(entries, &child->GetTransform()) > 0;
+        WriteOverride(before.GetObject(), isKept, path + StepTo(before), draft);
     }
 
     Value children = Value::List();
-    for (const Transform* child : added) {
-        children.Add(WriteObject(child->GetObject(), child->GetObject().TemplateName()));
-    }
-    if (!added.empty()) node.Set("children", children);
+    for (const Transform* child : entries) children.Add(WriteObject(child->GetObject()));
+    entries.empty() ? Erase(node, "children") : node.Set("children", children);
 }
 
-void ObjectWriter::WriteComponents(SceneObject& object, SceneObject& pristine, Value& node) {
-    // A blank has been given the right kind of transform, which the file must still ask for.
-    const bool isBlank = pristine.Name().empty();
-    Value components = Value::Map();
+void ObjectWriter::WriteOverride(SceneObject& pristine, bool isKept, const std::string& path,
+                                 Draft& draft) {
+    const Ref<SceneObject> object = editedOf[&pristine];
+    std::string key = path;
+    if (draft.writtenOverrides && object) {
+        for (const Value::Entry& entry : draft.writtenOverrides->Entries()) {
+            if (origins.at(&entry.value) == object) key = entry.key;
+        }
+    }
+
+    const Value written = draft.overrides.Get(key, Value::Map());
+    Value changes = isKept ? written : Value::Map();
+    isKept ? WriteChanges(*object, path + "/", changes, draft) : changes.Set("remove", true);
+    if (changes == written) return;
+    SortKeys(changes);
+    // The entries for its descendants must come first, while their paths still lead there.
+    if (!isKept || changes.Find("name")) Erase(draft.overrides, key);
+    draft.overrides.Set(key, changes);
+}
+
+void ObjectWriter::WriteArguments(SceneObject& object, Value& node) {
+    for (const Value arguments = node.Get("with"); const auto& argument : arguments.Entries()) {
+        const auto isIt = [&](const Parameter& parameter) {
+            return parameter.holder == object && parameter.name == argument.key;
+        };
+        // One that stands for several fields stays, and those that differ now are overridden.
+        if (std::ranges::count_if(parameters, isIt) != 1) continue;
+        const Parameter& parameter = *std::ranges::find_if(parameters, isIt);
+        const Ref<Component> target = parameter.target.As<Component>();
+        Component* before = target ? SameOn(PristineOf(target->GetObject()), *target) : nullptr;
+        if (!before) continue;
+
+        const Value now = WrittenField(*target, *parameter.field, object);
+        if (now == WrittenField(*before, *parameter.field, PristineOf(object))) continue;
+        MapAt(node, "with").Set(argument.key, now);
+        settled.emplace(target.Get(), parameter.field);
+    }
+}
+
+void ObjectWriter::WriteComponents(SceneObject& object, Value& node) {
+    SceneObject& pristine = PristineOf(object);
+    for (const auto& before : pristine.Components()) {
+        if (SameOn(object, *before)) continue;
+        throw ContentError({}, "cannot write the loss of a component of " + object.Path());
+    }
     for (const auto& component : object.Components()) {
         Component* before = SameOn(pristine, *component);
-        const bool isNew = !before || isBlank;
-        if (!before) before = &pristine.AddComponentOfType(component->GetType(), component->Label());
-
-        const Value fields = ChangedFields(*component, *before);
-        if (&component->GetType() == &TypeOf<Transform>()) {
-            for (const auto& [name, value] : fields.Entries()) node.Set(name, value);
-        } else if (isNew || !fields.Entries().empty()) {
-            components.Set(ComponentName::Of(*component).Text(), fields);
+        if (!before) {
+            before = &pristine.AddComponentOfType(component->GetType(), component->Label());
+            MapAt(MapAt(node, "components"), ComponentName::Of(*component).Text());
+        }
+        for (const auto& field : component->GetType().fields) {
+            if (!field->isWritable || settled.contains({component.get(), field.get()})) continue;
+            const Value now = WrittenField(*component, *field, object);
+            if (now != WrittenField(*before, *field, pristine)) {
+                SetField(node, *component, field->name, now);
+            }
         }
     }
-    if (!components.Entries().empty()) node.Set("components", components);
-}
-
-Value ObjectWriter::ChangedFields(Component& component, Component& pristine) {
-    const SceneObject& from = component.GetObject();
-    Value changed = Value::Map();
-    for (const auto& field : component.GetType().fields) {
-        if (!field->isWritable) continue;
-        const Value now = ToContent(field->Get(static_cast<Object*>(&component)), from);
-        if (now != ToContent(field->Get(static_cast<Object*>(&pristine)), from)) {
-            changed.Set(field->name, now);
-        }
-    }
-    return changed;
-}
-
-Value ObjectWriter::ToContent(Value value, const SceneObject& from) const {
-    switch (value.GetKind()) {
-        case Value::Kind::Number: return Rounded(value);
-        case Value::Kind::Resource: return value.AsResource()->Name();
-        case Value::Kind::Object: {
-            Object* target = value.AsObject().Get();
-            if (const auto found = current.find(target); found != current.end()) target = found->second;
-            return target ? PathTo(static_cast<SceneMember&>(*target), from) : Value("gone");
-        }
-        case Value::Kind::List:
-            for (Value& item : value.Items()) item = ToContent(item, from);
-            return value;
-        case Value::Kind::Map:
-            for (Value::Entry& entry : value.Entries()) entry.value = ToContent(entry.value, from);
-            return value;
-        default: return value;
-    }
-}
-
-Value ObjectWriter::PathTo(SceneMember& target, const SceneObject& from) const {
-    Transform& transform = target.GetTransform();
-    if (!transform.IsWithin(root.GetTransform())) {
-        if (transform.Parent() || target.GetObject().TemplateName().empty()) {
-            throw ContentError({}, "cannot write a reference to " + target.Path());
-        }
-        Value reference = Value::Map();
-        reference.Set("template", target.GetObject().TemplateName());
-        return reference;
-    }
-
-    const bool isBelow = transform.IsWithin(from.GetTransform());
-    const Transform& start = isBelow ? from.GetTransform() : root.GetTransform();
-    std::vector<std::string> names;
-    for (Ref<Transform> step = transform; step != start; step = step->Parent()) {
-        if (CountNamesakesBefore(*step) > 0) {
-            throw ContentError({}, "cannot write a reference to a second " + step->Path());
-        }
-        names.insert(names.begin(), step->Name());
-    }
-    std::string path = !isBelow ? "/" + Join(names, "/") : names.empty() ? "." : Join(names, "/");
-    if (&target != &target.GetObject()) path += ":" + ComponentName::Of(target).Text();
-    return path;
 }
 
 }  // namespace kerbside

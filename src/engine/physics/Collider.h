@@ -4,6 +4,7 @@
 
 #include "engine/physics/ColliderTree.h"
 #include "engine/physics/Solver.h"
+#include "engine/scene/AwakeWhileAuthoring.h"
 #include "engine/scene/SceneObject.h"
 
 namespace kerbside {
@@ -15,7 +16,7 @@ class Body;
 ///
 /// A trigger senses bodies and characters, and meets another trigger when one of the two is on a
 /// body. Fixed solids never set one off.
-class Collider : public Component {
+class Collider : public Component, public AwakeWhileAuthoring {
 public:
     enum class Shape { Box, Sphere, Capsule };
 

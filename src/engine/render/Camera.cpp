@@ -45,7 +45,19 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const View view = ViewOf(area);
     const Vec4 projected = view.viewProjection * Vec4(point, 1);
     const Vec2 fromCentre = projected.w == 0 ? Vec2() : Vec2(projected) / projected.w;
-    return {area.Centre() + fromCentre * area.Size() / 2.0f, Dot(point - view.position, view.Forward())};
+    return {area.Centre() + fromCentre * area.Size() / 2.0f,
+            Dot(point - view.position, view.Forward())};
+}
+
+Ray Camera::RayThrough(Vec2 pixel) const {
+    const Rect area = OwnPixelArea();
+    const Mat4 toWorld = glm::inverse(ViewOf(area).viewProjection);
+    const auto pointAt = [&](float clipDepth) {
+        const Vec4 point =
+            toWorld * Vec4((pixel - area.Centre()) / area.Size() * 2.0f, clipDepth, 1);
+        return Vec3(point) / point.w;
+    };
+    return {pointAt(-1), Normalised(pointAt(1) - pointAt(-1))};
 }
 
 bool Camera::Sees(const Bounds& bounds, int layer) const {

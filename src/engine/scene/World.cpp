@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Time.h"
+#include "engine/scene/AwakeWhileAuthoring.h"
 #include "engine/scene/Scheduler.h"
 
 namespace kerbside {
@@ -15,6 +16,11 @@ constexpr std::array listedHooks{Type::Frame, Type::LateFrame, Type::PhysicsStep
 
 size_t ListOf(Type::Hook hook) {
     return static_cast<size_t>(std::countr_zero<unsigned>(hook));
+}
+
+bool TakesHooks(const Component& component) {
+    return Launch::Current().mode != Launch::Mode::Author ||
+           dynamic_cast<const AwakeWhileAuthoring*>(&component);
 }
 
 void CollectObjects(SceneObject& object, std::vector<Ref<SceneObject>>& found) {
@@ -125,7 +131,7 @@ void World::Index(Component& component) {
 }
 
 void World::Refresh(Ref<Component> component) {
-    if (!component || Launch::Current().mode == Launch::Mode::Author) return;
+    if (!component || !TakesHooks(*component)) return;
     const auto isAwake = [&] {
         return component->GetObject().activeInHierarchy && !component->dying;
     };

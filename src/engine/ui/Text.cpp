@@ -3,11 +3,11 @@
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/Typeface.h"
 
 namespace kerbside {
 namespace {
 
-constexpr const char* fontName = "Main";
 constexpr float shrinkStep = 0.96f;
 constexpr float slack = 0.5f;  ///< Units by which a text may overflow and still count as fitting.
 
@@ -37,7 +37,7 @@ void Text::Describe(TypeInfo<Text>& type) {
 }
 
 void Text::PrepareFont() {
-    if (const Asset<Font> font = Resources::Load<Font>(fontName)) font->Picture('A');
+    if (const Asset<Font> font = Resources::Load<Font>(typefaceName)) font->Picture('A');
 }
 
 void Text::FitToContent() {
@@ -67,7 +67,7 @@ void Text::LayOut() {
     if (conditions == laidOutFor) return;
     laidOutFor = std::move(conditions);
 
-    if (!font) font = Resources::Load<Font>(fontName);
+    if (!font) font = Resources::Load<Font>(typefaceName);
     if (!font) return;
     layout = TextLayout(text, markup);
     const Vec2 limit = laidOutFor.room;

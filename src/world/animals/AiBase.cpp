@@ -2,9 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Car.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/TypeInfo.h"
 #include "level/rule/CarParkGameRule.h"
+#include "world/placement/OnGround.h"
 
 namespace kerbside {
 
@@ -38,12 +38,7 @@ void AiBase::thinking() {
 }
 
 void AiBase::aiOnGround() {
-    Transform& transform = GetTransform();
-    const auto ground = PerRun<Physics>().CastRay(transform.Position(), -axis::up, 100, layer);
-    if (!ground) return;
-    const float heading = transform.Angles().y;
-    transform.SetUp(ground->normal);
-    transform.Rotate({0, heading - transform.Angles().y, 0});
+    OnGround::Align(GetTransform(), layer);
 }
 
 }  // namespace kerbside

@@ -3,19 +3,8 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/TypeInfo.h"
 
 namespace kerbside {
-
-void SetGroundPosition::Describe(TypeInfo<SetGroundPosition>& type) {
-    type.Field("groundLayer", &SetGroundPosition::groundLayer)
-        .Field("groundDetectOffset", &SetGroundPosition::groundDetectOffset)
-        .Field("upOffset", &SetGroundPosition::upOffset)
-        .Field("setTOGroundInAwake", &SetGroundPosition::setTOGroundInAwake)
-        .Field("setTOGroundStart", &SetGroundPosition::setTOGroundStart)
-        .Field("groundPosiiton", &SetGroundPosition::groundPosiiton)
-        .Method("SetTOGround", &SetGroundPosition::SetTOGround);
-}
 
 Vec3 SetGroundPosition::GetGroundPosition(Vec3 sourcePosition, int detectOffset,
                                           LayerMask layerMask) {
@@ -42,14 +31,6 @@ void SetGroundPosition::SetToGroundPosiiton(SceneObject& targetObject, float tar
 
 void SetGroundPosition::SetTOGround() {
     SetToGroundPosiiton(GetObject(), upOffset);
-}
-
-void SetGroundPosition::OnCreate() {
-    if (setTOGroundInAwake) SetTOGround();
-}
-
-void SetGroundPosition::OnStart() {
-    if (setTOGroundStart) SetTOGround();
 }
 
 }  // namespace kerbside

@@ -2,6 +2,8 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "world/roads/Map.h"
+#include "world/roads/NewRoadCreater.h"
+#include "world/roads/NewRoadCreater2.h"
 #include "world/roads/RoadLayout.h"
 #include "world/roads/RoadLining.h"
 #include "world/roads/RoadMapCreator.h"
@@ -14,6 +16,8 @@ namespace kerbside {
 
 void RegisterRoads(TypeRegistry& types) {
     types.Add<Map>();
+    types.Add<NewRoadCreater>();
+    types.Add<NewRoadCreater2>();
     types.Add<RoadLayout>();
     types.Add<RoadLining>();
     types.Add<RoadMapCreator>();

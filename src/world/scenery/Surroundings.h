@@ -1,18 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 
 namespace kerbside {
 
-/// When it starts, fills the free cells that touch the tiles below it with land that has no road.
+/// Fills the free cells that touch the tiles below it with land that has no road.
 class Surroundings : public Component {
 public:
     Template land;
 
     static void Describe(TypeInfo<Surroundings>& type);
 
-    void OnStart() override;
+    /// Also for a road that has grown: land makes way for the new tiles.
+    void Fill();
+
+    void OnStart() override { Fill(); }
+
+private:
+    std::vector<Ref<SceneObject>> lands;
 };
 
 }  // namespace kerbside

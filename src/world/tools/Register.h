@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kerbside {
+
+class TypeRegistry;
+
+void RegisterTools(TypeRegistry& types);
+
+}  // namespace kerbside

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kerbside {
+
+class TypeRegistry;
+
+void RegisterSelector(TypeRegistry& types);
+
+}  // namespace kerbside
