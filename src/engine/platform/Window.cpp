@@ -6,6 +6,8 @@
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 namespace kerbside {
@@ -19,6 +21,19 @@ using Phase = PointerEvent::Phase;
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+}
+
+/// Keeps every library loaded so far, the graphics driver's among them, until the process ends.
+/// Closing the window would unload the driver only for the next window to load it again, and the
+/// memory that the driver keeps for good would then be reported as leaked.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -65,6 +80,7 @@ void Window::Open(const std::string& title, int width, int height, std::uint32_t
     if (!window) Fail("The window could not be opened");
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+    KeepLibrariesLoaded();
 }
 
 void Window::Close() {
