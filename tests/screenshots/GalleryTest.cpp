@@ -48,6 +48,8 @@ protected:
 
 TEST_F(Gallery, OnlyPicturesNearTheShownPageAreDecoded) {
     StorePhotos(200);
+    // Far from the pages shown, so that reading any of them would be logged.
+    for (int number = 20; number <= 180; ++number) Store(fmt::format("{:03}.png", number), "?");
     manager->Show(0);
     EXPECT_EQ(Decoded(), 0);
     RunFrames();
@@ -59,6 +61,7 @@ TEST_F(Gallery, OnlyPicturesNearTheShownPageAreDecoded) {
         ASSERT_EQ(Shown(), step);
         ASSERT_LE(Decoded(), 7);
     }
+    EXPECT_EQ(CountLogged("cannot be read as a picture"), 0);
 }
 
 TEST_F(Gallery, LapAfterLapShowsTheRightPhotoAndDecodesItOnce) {
