@@ -153,7 +153,9 @@ void RCCAIControl::Resetting() {
     if (car.Speed() <= 15 && car.ForwardSpeed() < 1) resetTime += Time::Delta();
     if (resetTime >= 3) car.reversing = true;
     if (resetTime >= 5 || car.Speed() >= 25) {
-        car.reversing = false;
+        // This step's hand-over has already pushed the pedal backwards; left there, the car would
+        // take it for braking while it rolls back, and go straight back into reverse.
+        if (std::exchange(car.reversing, false)) car.throttleInput = motorInput;
         resetTime = 0;
     }
     if (car.EngineSpeed() > 5000 && car.ForwardSpeed() < 0.1f) resetTime2 += Time::Delta();
