@@ -11,21 +11,28 @@ Selector::Selector(const std::string& text) {
 }
 
 Ref<SceneMember> Selector::FindInWorld() const {
-    for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
-        for (const Transform* root : World::Current().Roots()) {
-            if (const auto found = FindBelow(root->GetObject(), inactive)) return found;
+    // The mini-map's markers are interface objects named like what they mark, so a member of the
+    // type named wins over one of a type derived from it: "car1(Clone):Transform" is the car.
+    for (const bool exactType : {true, false}) {
+        for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+            for (const Transform* root : World::Current().Roots()) {
+                if (const auto found = FindBelow(root->GetObject(), inactive, exactType)) {
+                    return found;
+                }
+            }
         }
     }
     return nullptr;
 }
 
-Ref<SceneMember> Selector::FindBelow(SceneObject& root, Inactive inactive) const {
+Ref<SceneMember> Selector::FindBelow(SceneObject& root, Inactive inactive, bool exactType) const {
     if (inactive == Inactive::Skip && !root.IsActive()) return nullptr;
     if (objectName.empty() || root.Name() == objectName) {
-        if (const auto found = name.component.FindOn(root)) return found;
+        const auto found = name.component.FindOn(root);
+        if (found && (!exactType || &found->GetType() == name.component.type)) return found;
     }
     for (const Transform* child : root.GetTransform().ChildList()) {
-        if (const auto found = FindBelow(child->GetObject(), inactive)) return found;
+        if (const auto found = FindBelow(child->GetObject(), inactive, exactType)) return found;
     }
     return nullptr;
 }

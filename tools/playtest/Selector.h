@@ -11,9 +11,12 @@ namespace kerbside::playtest {
 struct Selector {
     explicit Selector(const std::string& text);
 
-    /// The first in the running game, active ones first; none when there is none.
+    /// The first in the running game, of the very type named and active ones first; none when
+    /// there is none.
     Ref<SceneMember> FindInWorld() const;
-    Ref<SceneMember> FindBelow(SceneObject& root, Inactive inactive = Inactive::Include) const;
+    /// With `exactType`, one of a type derived from the type named does not count.
+    Ref<SceneMember> FindBelow(SceneObject& root, Inactive inactive = Inactive::Include,
+                               bool exactType = false) const;
 
     std::string objectName;
     MemberName name;
