@@ -108,13 +108,15 @@ TEST_F(FreeMode, TheFinishNeedsExactlyTheVehiclesLayerAndPaysOnce) {
     CrossFinish("Player");
     const auto panel = FindComponent<FreeModeEndRewardPanelW>();
     ASSERT_TRUE(panel);
+    const int prize = panel->coinNumber;
     rule->OutSide();
     EXPECT_FALSE(FindComponent<SaveMePanel>());
     Run(4.2s);
     panel->GetReward();
     Run(2s);
-    EXPECT_EQ(Coins(), 1000 + panel->coinNumber);
-    EXPECT_EQ(rule->freeModeCashReward_Total, panel->coinNumber);
+    EXPECT_FALSE(panel) << "the panel closes once the coins have flown";
+    EXPECT_EQ(Coins(), 1000 + prize);
+    EXPECT_EQ(rule->freeModeCashReward_Total, prize);
 }
 
 TEST_F(FreeMode, CoinsInFlightSurviveLeavingAndQuitting) {
