@@ -76,6 +76,9 @@ TEST_F(ComputerDriver, BacksAwayFromAWallAfterThreeSecondsForTwo) {
     EXPECT_LT(car->ForwardSpeed(), -1);
     Run(0.2s);
     EXPECT_FALSE(car->reversing);
+    // It drives back into the wall, and is stuck there again.
+    Run(4.8s);
+    EXPECT_TRUE(car->reversing);
 }
 
 TEST_F(ComputerDriver, AWaypointCarFollowsItsChainAndThenGoesStraightOn) {
