@@ -7,6 +7,7 @@
 #include "level/rule/CarParkGameRule.h"
 #include "playtest/driver/TestDriver.h"
 #include "support/GameTest.h"
+#include "world/traffic/NPCCarGuider.h"
 
 namespace kerbside {
 namespace {
@@ -88,6 +89,34 @@ TEST_P(Driving, ReverseParking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, Driving, testing::Range(1, 9));
+
+using GuideCarGone = GameTest;
+
+TEST_F(GuideCarGone, TheStepsThatPlaceAndStartItGoOnWithoutIt) {
+    WriteAsset("templates/Level/Level2.yaml", R"(
+template: Level/Base
+with:
+  route: [Straight, Avenue]
+  steps: [{prefab: Steps/Start}, {prefab: Steps/PlacePlayer, place: Start/Player},
+          {prefab: Steps/Checkpoint, place: 1@0.5}, {prefab: Steps/PlaceGuide, place: 2@0.2},
+          {prefab: Steps/StartGuide}, {prefab: Steps/Park, place: End/BayAhead},
+          {prefab: Steps/Success}]
+)");
+    Preferences::SetInt("IsInterstitialOpen", 0);
+    Preferences::SetInt("UserData_nowlevel", 2);
+    LoadScene("ingameDay");
+    RunFrames();
+
+    // As when it has left the player's zone and removed itself.
+    CarParkGameRule& rule = *CarParkGameRule::single;
+    DestroyNow(rule.NPCCar->GetObject());
+    TestDriver driver;
+    while (!TestDriver::IsLevelOver()) {
+        driver.Drive();
+        RunFrames();
+    }
+    EXPECT_TRUE(rule.iswin);
+}
 
 }  // namespace
 }  // namespace kerbside
