@@ -84,17 +84,16 @@ TEST_P(BadServer, CausesNoStallNoFloodNoLeakAndNoStrayFile) {
     const Ref<SceneObject> view = CreateObject("View");
     Manager()->GetUnPromotGameInfos(
         view, [](const auto&) {}, 0);
-    auto last = std::chrono::steady_clock::now();
     Play(30s, [&] {
         // As impatient as a screen full of views.
         Manager()->IsPromotBannerReady();
         Manager()->IsPromotInterstitialReady();
         Manager()->IsPromotFullScreenInterstitialReady();
         Manager()->IsPromotVideoReady();
-        // A frame that waited for a hanging server would take a transfer's whole time-out.
-        const auto now = std::chrono::steady_clock::now();
-        EXPECT_LT(now - std::exchange(last, now), 8s);
     });
+    // A frame that waited for the server would take seconds; the game's own work takes a few
+    // milliseconds.
+    EXPECT_LT(longestFrame, 0.5s);
 
     const std::vector<Request> requests = server.Received();
     EXPECT_LE(requests.size(), GetParam().maxRequests);

@@ -37,7 +37,9 @@ protected:
     /// Lets game time pass, except while the server has yet to answer.
     void Play(Duration time, const std::function<void()>& everyFrame = {}) {
         for (int frame = 0; frame < time.count() * framesPerSecond; ++frame) {
+            const auto began = std::chrono::steady_clock::now();
             RunFrames();
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - began);
             if (everyFrame) everyFrame();
             for (auto waited = 0ms; Transfer::AnyUnderWay() && waited < patience; waited += 1ms) {
                 std::this_thread::sleep_for(1ms);
@@ -54,6 +56,8 @@ protected:
 
     PromotionServer server;
     std::chrono::milliseconds patience = 10s;  ///< For each frame.
+    /// Of the game's own work, without the waits for the server.
+    std::chrono::steady_clock::duration longestFrame{};
 };
 
 }  // namespace kerbside
