@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "promotion/PromotionTest.h"
 #include "promotion/list/PromotMoreGamesList.h"
 #include "promotion/orientation/PromotCanvasOrientation.h"
@@ -76,6 +77,22 @@ TEST_F(ViewParts, APictureIsFittedByItsRule) {
         RunFrames();
         EXPECT_EQ(fitter->adjustTargetRect()->Size(), sizes[rule]) << rule;
     }
+}
+
+TEST_F(ViewParts, ACardForAGameWithNoPictureKeepsNoneOfTheLastOne) {
+    Connect();
+    const auto card = Show<PromotDetailFillItem>("{name: Card, template: Promotion/GameCard}");
+    const Ref<Image> icon = card->imageInfos.at(0).image;
+    card->FillInfo(Manager()->promotGames.at(0));
+    Play(0.5s);
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_TRUE(icon->IsEnabled());
+
+    card->FillInfo(Games(1).front());
+    Play(0.5s);
+    EXPECT_EQ(card->gameName->text, "Moss Golf");
+    EXPECT_FALSE(icon->sprite);
+    EXPECT_FALSE(icon->IsEnabled());
 }
 
 TEST_F(ViewParts, AGridIsAsLongAsItsRowsUpToItsLimitEvenWhenNoCardFits) {
