@@ -3,6 +3,7 @@
 
 #include "core/data/GDECarData.h"
 #include "core/data/GDEDataExtensions.h"
+#include "core/data/GDELevelDataData.h"
 #include "core/data/Main.h"
 #include "engine/ads/AdCard.h"
 #include "playtest/Language.h"
@@ -77,7 +78,8 @@ TEST_F(Career, LeadsFromAFirstStartToTheLastLevelAndPaysForTheGarage) {
     Do("tap Play");
     WinAndGoOn();
 
-    for (int level = 2; level <= 40; ++level) {
+    const auto levels = GDEDataExtensions::GetDataList<GDELevelDataData>().size();
+    for (int level = 2; level <= static_cast<int>(levels); ++level) {
         SCOPED_TRACE(level);
         Await("scene Garage");
         Do("wait 2");

@@ -1,9 +1,13 @@
+#include <filesystem>
 #include <limits>
+
+#include <fmt/core.h>
 
 #include "core/data/GDECarData.h"
 #include "core/data/GDEDataExtensions.h"
 #include "core/data/GDESceneDataData.h"
 #include "core/data/Main.h"
+#include "engine/base/Launch.h"
 #include "engine/storage/Preferences.h"
 #include "support/GameTest.h"
 
@@ -18,16 +22,29 @@ class Records : public GameTest {
 protected:
     static auto Player() { return Main::Sington()->GetUserData(); }
     static auto Car(const std::string& key) { return Data::TryGetCustom<GDECarData>(key); }
+    static int LevelCount() {
+        return static_cast<int>(Data::GetDataList<GDELevelDataData>().size());
+    }
 };
 
 TEST_F(Records, TheShippedFileHoldsEveryRecordAndNoDanglingKey) {
-    EXPECT_EQ(Data::GetDataList<GDELevelDataData>().size(), 40u);
-    EXPECT_EQ(Data::GetDataList<GDEItemData>().size(), 120u);
+    // A level or a vehicle may be added after the last, but the game keeps its forty and eight.
+    const auto levels = Data::GetKeysList<GDELevelDataData>();
+    EXPECT_GE(levels.size(), 40u);
+    for (size_t number = 1; number <= levels.size(); ++number) {
+        EXPECT_EQ(levels[number - 1], fmt::format("level{}", number));
+        EXPECT_TRUE(std::filesystem::exists(Launch::ShippedAssets() /
+                                            fmt::format("templates/Level/Level{}.yaml", number)))
+            << number;
+    }
     EXPECT_EQ(Data::GetDataList<GDEUnlockTypeData>().size(), 3u);
-    EXPECT_THAT(Data::GetKeysList<GDESceneDataData>(), ElementsAre("scene1", "scene2", "scene3", "scene4"));
+    EXPECT_THAT(Data::GetKeysList<GDESceneDataData>(),
+                ElementsAre("scene1", "scene2", "scene3", "scene4"));
 
+    // Each vehicle has five paints, five wheels and five boards.
     const auto cars = Data::GetDataList<GDECarData>();
-    EXPECT_EQ(cars.size(), 8u);
+    EXPECT_GE(cars.size(), 8u);
+    EXPECT_EQ(Data::GetDataList<GDEItemData>().size(), 15 * cars.size());
     for (const auto& car : cars) {
         EXPECT_FALSE(Data::IsNullOrEmpty(car->UnlockType())) << car->Key();
         EXPECT_EQ(Data::GetElementIndex(car->paint_list.Get(), car->nowpaint.Get()), 0);
@@ -56,13 +73,14 @@ TEST_F(Records, OnlyChangesAreSavedAndTheyOutliveTheRun) {
 }
 
 TEST_F(Records, AKeyOfNoRecordOrOfAnotherSchemaFindsNothing) {
-    EXPECT_FALSE(Car("car9"));
+    EXPECT_FALSE(Car("car0"));
     EXPECT_FALSE(Car("level1"));
-    EXPECT_EQ(Main::Sington()->GetNowLevelData(41)->Key(), "");
+    EXPECT_EQ(Main::Sington()->GetNowLevelData(LevelCount() + 1)->Key(), "");
 }
 
 TEST_F(Records, ABrokenFileIsReportedOnceAndHoldsNothing) {
-    WriteAsset("data/gde_data.json", "{\"_gdeSchema_Car\": {},\n\"car1\": {\"_gdeSchema\": \"Car\", \"mony\": 1}}");
+    WriteAsset("data/gde_data.json",
+               "{\"_gdeSchema_Car\": {},\n\"car1\": {\"_gdeSchema\": \"Car\", \"mony\": 1}}");
     EXPECT_FALSE(Car("car1"));
     EXPECT_EQ(Player()->Key(), "");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("gde_data.json:2: Car has no field 'mony'")));
@@ -78,7 +96,7 @@ TEST_F(Records, ALevelCanBeSkippedOnlyWhileTheNextExistsAndIsLocked) {
     EXPECT_EQ(Preferences::GetInt("level4_isunlcok"), 1);
     EXPECT_FALSE(hub->CanShowSkipLevelButton());
 
-    Player()->nowlevel = 40;
+    Player()->nowlevel = LevelCount();
     hub->SetNextLevelUnlock();
     EXPECT_TRUE(hub->IsLastLevel());
     EXPECT_FALSE(hub->CanShowSkipLevelButton());

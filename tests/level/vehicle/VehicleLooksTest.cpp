@@ -28,7 +28,7 @@ TEST_F(VehicleLooks, EveryTemplatePutsItsWheelsWhereItsModelHasThem) {
 
 TEST_F(VehicleLooks, EveryCarAndItemHasItsPictures) {
     const auto cars = GDEDataExtensions::GetDataList<GDECarData>();
-    ASSERT_EQ(cars.size(), 8u);
+    ASSERT_GE(cars.size(), 8u);
     for (const auto& car : cars) {
         EXPECT_TRUE(Resources::Find<Sprite>("Icon/CarIcons/" + std::to_string(car->number)));
         for (const auto& paint : car->paint_list.Get()) {
