@@ -1,4 +1,7 @@
+#include <vector>
+
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "core/data/GDECarData.h"
@@ -48,7 +51,7 @@ protected:
         Do("expect " + condition);
     }
 
-    void BuyTheNextVehicleIfAffordable() {
+    void BuyTheNextVehicleIfAffordable(int level) {
         const auto next =
             GDEDataExtensions::TryGetCustom<GDECarData>(fmt::format("car{}", vehicles + 1));
         if (!next || Main::Sington()->GetUserData()->money < next->money) return;
@@ -56,6 +59,7 @@ protected:
         Do("wait 1");
         Do("tap CarOffer/Ways/Buy");
         Do(fmt::format("until pref car{}_isunlcok 1", ++vehicles));
+        boughtBefore.push_back(level);
         Await("text \"Play\"");
     }
 
@@ -70,6 +74,7 @@ protected:
 
     Session session;
     int vehicles = 1;
+    std::vector<int> boughtBefore;  ///< A level for each vehicle bought on the way to it.
 };
 
 TEST_F(Career, LeadsFromAFirstStartToTheLastLevelAndPaysForTheGarage) {
@@ -84,7 +89,7 @@ TEST_F(Career, LeadsFromAFirstStartToTheLastLevelAndPaysForTheGarage) {
         Await("scene Garage");
         Do("wait 2");
         Await("text \"Play\"");
-        BuyTheNextVehicleIfAffordable();
+        BuyTheNextVehicleIfAffordable(level);
         if (level == 5) {
             EXPECT_GE(vehicles, 2);
         }
@@ -98,8 +103,9 @@ TEST_F(Career, LeadsFromAFirstStartToTheLastLevelAndPaysForTheGarage) {
     }
     Await("scene Cover");
     EXPECT_GE(vehicles, 4);
-    fmt::print("The career ends with {} vehicles and {} coins.\n", vehicles,
-               Main::Sington()->GetUserData()->money.Get());
+    fmt::print(
+        "The career ends with {} vehicles and {} coins; they were bought before levels {}.\n",
+        vehicles, Main::Sington()->GetUserData()->money.Get(), fmt::join(boughtBefore, ", "));
 }
 
 }  // namespace
