@@ -55,7 +55,8 @@ std::string ToSeparatedNumber(std::string targetString, int targetSeparatedCount
                               const std::string& targetSeparatedString) {
     if (targetSeparatedCount < 1) return targetString;
     const auto group = static_cast<size_t>(targetSeparatedCount);
-    for (size_t end = std::min(targetString.rfind('.'), targetString.size()); end > group; end -= group) {
+    for (size_t end = std::min(targetString.rfind('.'), targetString.size()); end > group;
+         end -= group) {
         targetString.insert(end - group, targetSeparatedString);
     }
     return targetString;

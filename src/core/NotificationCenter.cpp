@@ -13,12 +13,14 @@ void NotificationCenter::Notification::Describe(TypeInfo<Notification>& type) {
 
 Ref<NotificationCenter> NotificationCenter::DefaultCenter() {
     if (!defaultCenter) {
-        defaultCenter = CreateObject("Default Notification Center")->AddComponent<NotificationCenter>();
+        defaultCenter =
+            CreateObject("Default Notification Center")->AddComponent<NotificationCenter>();
     }
     return defaultCenter;
 }
 
-void NotificationCenter::AddObserver(Ref<Component> observer, const std::string& name, Ref<Component>) {
+void NotificationCenter::AddObserver(Ref<Component> observer, const std::string& name,
+                                     Ref<Component>) {
     if (name.empty()) {
         Log::Info("Null name specified for notification in AddObserver.");
         return;
@@ -34,7 +36,8 @@ void NotificationCenter::RemoveObserver(Ref<Component> observer, const std::stri
     if (found->second.empty()) notifications.erase(found);
 }
 
-void NotificationCenter::PostNotification(Ref<Component> sender, const std::string& name, Data data) {
+void NotificationCenter::PostNotification(Ref<Component> sender, const std::string& name,
+                                          Data data) {
     PostNotification({sender, name, std::move(data)});
 }
 

@@ -33,7 +33,11 @@ bool TimeFreezer::CheckSceneKeywords() const {
     });
 }
 
-void TimeFreezer::FreezeTime(Ref<SceneObject> item) { TimeManager::FreezeTime(item); }
-void TimeFreezer::UnFreezeTime(Ref<SceneObject> item) { TimeManager::UnFreezeTime(item); }
+void TimeFreezer::FreezeTime(Ref<SceneObject> item) {
+    TimeManager::FreezeTime(item);
+}
+void TimeFreezer::UnFreezeTime(Ref<SceneObject> item) {
+    TimeManager::UnFreezeTime(item);
+}
 
 }  // namespace kerbside

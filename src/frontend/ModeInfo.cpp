@@ -23,7 +23,9 @@ void ModeInfo::GameStartSet() {
     Preferences::SetInt("FristTime_Set", 1);
 }
 
-bool ModeInfo::IsInFreeMode() const { return Preferences::GetInt(IsFreeMode) == 1; }
+bool ModeInfo::IsInFreeMode() const {
+    return Preferences::GetInt(IsFreeMode) == 1;
+}
 
 void ModeInfo::StoreCarPosition(Vec3 position, Vec3 angle) {
     Preferences::SetFloat(carPosition_X, position.x);

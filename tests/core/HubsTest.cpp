@@ -51,7 +51,8 @@ TEST_F(Hubs, AFreezeLockGoesWithItsObject) {
 }
 
 TEST_F(Hubs, APostReachesThoseWhoObservedWhenItBegan) {
-    const auto a = Make<Probe>("A"), b = Make<Probe>("B"), c = Make<Probe>("C"), d = Make<Probe>("D");
+    const auto a = Make<Probe>("A"), b = Make<Probe>("B"), c = Make<Probe>("C"),
+               d = Make<Probe>("D");
     for (const auto& observer : {b, a, b, c}) Bus()->AddObserver(observer, "Poke");
     Probe::reactions["B.Poke"] = [&](Probe&) {
         Bus()->RemoveObserver(b, "Poke");
@@ -61,7 +62,8 @@ TEST_F(Hubs, APostReachesThoseWhoObservedWhenItBegan) {
     TakeDiary();
     Bus()->PostNotification(a, "Poke");
     Bus()->PostNotification(a, "Poke");
-    EXPECT_THAT(TakeDiary(), ElementsAre("B.Poke", "C.Disable", "C.Destroy", "A.Poke", "A.Poke", "D.Poke"));
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("B.Poke", "C.Disable", "C.Destroy", "A.Poke", "A.Poke", "D.Poke"));
 }
 
 TEST_F(Hubs, EverySceneStartsWithNoObservers) {

@@ -11,7 +11,8 @@ class Comparison {
 public:
     explicit Comparison(Line& line);
 
-    /// Floats are equal to four decimals, a reference equals its object's name and a resource its own.
+    /// Floats are equal to four decimals, a reference equals its object's name and a resource its
+    /// own.
     bool Holds(const Value& actual) const;
 
     /// As a script would write it.

@@ -27,7 +27,9 @@ void GDEDataExtensions::InitGDEDataManager() {
     if (!store->data.Open("gde_data")) Log::Error("Error initializing!");
 }
 
-const Value& GDEDataExtensions::GetDataDictionary() { return Data().Table(); }
+const Value& GDEDataExtensions::GetDataDictionary() {
+    return Data().Table();
+}
 
 bool GDEDataExtensions::ExistKey(const std::string& key) {
     if (GetDataDictionary().Find(key)) return true;

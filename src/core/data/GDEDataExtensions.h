@@ -56,7 +56,8 @@ public:
         return index < 0 ? nullptr : list[static_cast<size_t>(index)];
     }
     template <class T>
-    static bool TryGetCustom(const List<T>& list, const std::string& key, std::shared_ptr<T>& record) {
+    static bool TryGetCustom(const List<T>& list, const std::string& key,
+                             std::shared_ptr<T>& record) {
         record = TryGetCustom(list, key);
         return record != nullptr;
     }

@@ -22,7 +22,9 @@ Ref<Main> Main::Sington() {
     return _mainSington;
 }
 
-void Main::OnCreate() { GDEDataExtensions::InitGDEDataManager(); }
+void Main::OnCreate() {
+    GDEDataExtensions::InitGDEDataManager();
+}
 
 std::shared_ptr<GDEUserDataData> Main::GetUserData() {
     if (GDEDataExtensions::IsNullOrEmpty(_userData)) {
@@ -31,7 +33,9 @@ std::shared_ptr<GDEUserDataData> Main::GetUserData() {
     return _userData;
 }
 
-std::string Main::GetLevelDataKey(int levelIndex) { return "level" + ToText(levelIndex); }
+std::string Main::GetLevelDataKey(int levelIndex) {
+    return "level" + ToText(levelIndex);
+}
 
 std::shared_ptr<GDELevelDataData> Main::GetNowLevelData(int levelIndex) {
     std::shared_ptr<GDELevelDataData> level;
@@ -43,7 +47,9 @@ int Main::NextLevelIndex() {
     return std::min<int>(GetUserData()->nowlevel, std::numeric_limits<int>::max() - 1) + 1;
 }
 
-std::shared_ptr<GDELevelDataData> Main::GetNextLevelData() { return GetNowLevelData(NextLevelIndex()); }
+std::shared_ptr<GDELevelDataData> Main::GetNextLevelData() {
+    return GetNowLevelData(NextLevelIndex());
+}
 
 bool Main::IsLastLevel() {
     if (GDEDataExtensions::ExistKey(GetLevelDataKey(NextLevelIndex()))) return false;

@@ -21,7 +21,8 @@ Bounds Flare::WorldBounds() const {
 
 void Flare::Draw(DrawList& list, const DrawList::Sight&) {
     // It floats in front of its lamp, which would otherwise cut it in half.
-    const Vec3 centre = MoveTowards(GetTransform().Position(), list.CameraView().position, size * 0.3f);
+    const Vec3 centre =
+        MoveTowards(GetTransform().Position(), list.CameraView().position, size * 0.3f);
     const Look look = SpriteLook(nullptr, true);
     list.AddBillboard(centre, Vec2(size), 0, look, colour.WithAlpha(Strength() * 0.7f));
     list.AddBillboard(centre, Vec2(size * 0.35f), 0, look, colour.WithAlpha(Strength()));

@@ -19,7 +19,8 @@ void LampPools::Add(Vec3 position, float range, Vec3 light) {
     const float radius = std::clamp(range, texel, side / 8) / texel;
 
     // Lamps fade out before they reach the edge, whose texels stand for everything beyond.
-    const float toEdge = std::min({centre.x, centre.y, resolution - centre.x, resolution - centre.y});
+    const float toEdge =
+        std::min({centre.x, centre.y, resolution - centre.x, resolution - centre.y});
     const float presence = Clamp01((toEdge - radius - 4) * texel / (fadeWidth / 2));
     if (presence <= 0) return;
 

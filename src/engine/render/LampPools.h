@@ -10,9 +10,9 @@ namespace kerbside {
 class LampPools {
 public:
     static constexpr int resolution = 256;
-    static constexpr float side = 256;    ///< Metres.
-    static constexpr float height = 64;   ///< Metres that the picture's alpha spans.
-    static constexpr float brightest = 2; ///< The light that a full channel stands for.
+    static constexpr float side = 256;     ///< Metres.
+    static constexpr float height = 64;    ///< Metres that the picture's alpha spans.
+    static constexpr float brightest = 2;  ///< The light that a full channel stands for.
 
     /// Covers the ground ahead of the camera.
     explicit LampPools(const View& camera);

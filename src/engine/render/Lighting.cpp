@@ -28,7 +28,8 @@ void AddAtmosphere(Lighting& lighting, const Atmosphere& atmosphere, const View&
     const float thickness = atmosphere.fogEnd - atmosphere.fogStart;
     if (thickness > 0 && !camera.IsOrthographic()) {
         const Vec3 ahead = camera.Forward();
-        lighting.fogPlane = Vec4(ahead, -Dot(ahead, camera.position) - atmosphere.fogStart) / thickness;
+        lighting.fogPlane =
+            Vec4(ahead, -Dot(ahead, camera.position) - atmosphere.fogStart) / thickness;
     }
 }
 
@@ -52,7 +53,8 @@ void AddSun(Lighting& lighting, const Light& sun, const View& camera, int shadow
 
     const Atmosphere* atmosphere = Atmosphere::Current();
     const float distance = atmosphere ? atmosphere->shadowDistance : 40;
-    if (sun.castsShadow && risen > 0 && distance > 0) AddShadows(lighting, camera, distance, shadowSide);
+    if (sun.castsShadow && risen > 0 && distance > 0)
+        AddShadows(lighting, camera, distance, shadowSide);
 }
 
 void AddLamp(Lighting& lighting, const Light& lamp, const View& camera) {
@@ -67,7 +69,8 @@ void AddLamp(Lighting& lighting, const Light& lamp, const View& camera) {
     if (lamp.kind == Light::Kind::Point) {
         lighting.pools.Add(position, lamp.range, light);
     } else {
-        lighting.spots.push_back({position, transform.Forward(), light, lamp.range, lamp.spotAngle});
+        lighting.spots.push_back(
+            {position, transform.Forward(), light, lamp.range, lamp.spotAngle});
     }
 }
 
@@ -75,7 +78,8 @@ void AddLamp(Lighting& lighting, const Light& lamp, const View& camera) {
 
 Lighting GatherLighting(const View& camera, int shadowSide) {
     Lighting lighting(camera);
-    if (const Atmosphere* atmosphere = Atmosphere::Current()) AddAtmosphere(lighting, *atmosphere, camera);
+    if (const Atmosphere* atmosphere = Atmosphere::Current())
+        AddAtmosphere(lighting, *atmosphere, camera);
 
     const Light* sun = nullptr;
     for (const Light* light : PerRun<Stage>().lights) {
@@ -87,9 +91,10 @@ Lighting GatherLighting(const View& camera, int shadowSide) {
     }
     if (sun) AddSun(lighting, *sun, camera, shadowSide);
 
-    std::stable_sort(lighting.spots.begin(), lighting.spots.end(), [&](const auto& a, const auto& b) {
-        return Distance(a.position, camera.position) < Distance(b.position, camera.position);
-    });
+    std::stable_sort(
+        lighting.spots.begin(), lighting.spots.end(), [&](const auto& a, const auto& b) {
+            return Distance(a.position, camera.position) < Distance(b.position, camera.position);
+        });
     if (lighting.spots.size() > Lighting::maxSpots) lighting.spots.resize(Lighting::maxSpots);
     return lighting;
 }

@@ -78,7 +78,8 @@ void ParticleEmitter::OnFrame() {
         particle.position += particle.velocity * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     if (!playing) return;
     for (owed += rate * seconds; owed >= 1; --owed) Throw();
@@ -104,7 +105,8 @@ void ParticleEmitter::Throw() {
 void ParticleEmitter::Draw(DrawList& list, const DrawList::Sight&) {
     // Smoke and dust take no light, so they are dimmed by hand lest they glow in the dark.
     const Atmosphere* atmosphere = additive ? nullptr : Atmosphere::Current();
-    const Colour light = atmosphere ? Lerp(Colour(), atmosphere->ambient, atmosphere->Night()) : Colour();
+    const Colour light =
+        atmosphere ? Lerp(Colour(), atmosphere->ambient, atmosphere->Night()) : Colour();
 
     const Look look = SpriteLook(sprite, additive);
     const Vec2 shape = sprite ? sprite->Size() / sprite->Size().x : Vec2(1);

@@ -29,9 +29,9 @@ public:
         for (std::size_t ring = 0; ring + 1 < std::size(rings); ++ring) {
             const float low = rings[ring], high = rings[ring + 1];
             for (float bearing = 0; bearing < 360; bearing += step) {
-                for (const Vec2& place : {Vec2(bearing, low), Vec2(bearing + step, low),
-                                         Vec2(bearing + step, high), Vec2(bearing, low),
-                                         Vec2(bearing + step, high), Vec2(bearing, high)}) {
+                for (const Vec2& place :
+                     {Vec2(bearing, low), Vec2(bearing + step, low), Vec2(bearing + step, high),
+                      Vec2(bearing, low), Vec2(bearing + step, high), Vec2(bearing, high)}) {
                     AddCorner(place, ColourAt(place.y));
                 }
             }
@@ -62,7 +62,8 @@ public:
         AddDisc(place, 1.9f, 24, disc, disc);
 
         const Colour crater = Colour::Hex(0xBFCBEA, night);
-        for (const Vec3& spot : {Vec3(-0.6f, 0.5f, 0.45f), Vec3(0.7f, -0.2f, 0.3f), Vec3(-0.1f, -0.9f, 0.25f)}) {
+        for (const Vec3& spot :
+             {Vec3(-0.6f, 0.5f, 0.45f), Vec3(0.7f, -0.2f, 0.3f), Vec3(-0.1f, -0.9f, 0.25f)}) {
             AddDisc(place + Vec2(spot), spot.z, 8, crater, crater);
         }
     }
@@ -73,7 +74,8 @@ public:
             const float nearness = static_cast<float>(cloud) / atmosphere.clouds;
             const Vec2 place(cloud * goldenAngle + 12 * Scatter(cloud, 4) + sky.rotation,
                              3.5f + 22 * nearness * nearness + 2 * Scatter(cloud, 5));
-            if (IsAhead(place)) AddCloud(cloud, place, Lerp(1.3f, 3.6f, nearness), Lerp(0.7f, 1, nearness * 2));
+            if (IsAhead(place))
+                AddCloud(cloud, place, Lerp(1.3f, 3.6f, nearness), Lerp(0.7f, 1, nearness * 2));
         }
     }
 
@@ -89,7 +91,9 @@ private:
                 std::cos(bearing) * std::cos(elevation)};
     }
 
-    bool IsAhead(Vec2 place) const { return Dot(Direction(place), list.CameraView().Forward()) > 0.2f; }
+    bool IsAhead(Vec2 place) const {
+        return Dot(Direction(place), list.CameraView().Forward()) > 0.2f;
+    }
 
     Colour ColourAt(float elevation) const {
         const float height = 1 - std::exp(-std::max(elevation, 0.0f) / 9);
@@ -97,7 +101,8 @@ private:
     }
 
     void AddCorner(Vec2 place, Colour colour) {
-        triangles.push_back({list.CameraView().position + Direction(place) * radius, {}, ToPixel(colour)});
+        triangles.push_back(
+            {list.CameraView().position + Direction(place) * radius, {}, ToPixel(colour)});
     }
 
     void AddDisc(Vec2 centre, float size, int sides, Colour middle, Colour rim) {
@@ -123,13 +128,15 @@ private:
         const int puffs = 4 + static_cast<int>(Scatter(cloud, 6) * 3);
         for (int puff = 0; puff < puffs; ++puff) {
             const float along = (puff + 0.5f) / puffs;
-            const float height = (0.2f + 0.9f * std::sin(along * pi)) * Lerp(0.65f, 1.1f, Scatter(cloud, 7 + puff));
+            const float height =
+                (0.2f + 0.9f * std::sin(along * pi)) * Lerp(0.65f, 1.1f, Scatter(cloud, 7 + puff));
             const Vec2 centre((along - 0.5f) * puffs * 0.8f, 0);
             for (int side = 0; side < sides; ++side) {
                 addCorner(centre);
                 for (const int end : {side, side + 1}) {
                     const float angle = pi * end / sides;
-                    addCorner(centre + Vec2(std::cos(angle) * (0.35f + 0.6f * height), std::sin(angle) * height));
+                    addCorner(centre + Vec2(std::cos(angle) * (0.35f + 0.6f * height),
+                                            std::sin(angle) * height));
                 }
             }
         }

@@ -14,7 +14,8 @@ struct SoftSpot {
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 const float inside = Clamp01(1 - Length(Vec2(x, y) * (2.0f / (side - 1)) - 1.0f));
-                picture.At(x, y) = ToPixel(colours::white.WithAlpha(inside * inside * (2 - inside)));
+                picture.At(x, y) =
+                    ToPixel(colours::white.WithAlpha(inside * inside * (2 - inside)));
             }
         }
         texture = std::make_shared<Texture>(std::move(picture));

@@ -27,8 +27,11 @@ void SpriteRenderer::Draw(DrawList& list, const DrawList::Sight& sight) {
         return;
     }
 
-    const auto corner = [&](float x, float y) { return transform.PointToWorld({Vec2(x, y) * size / 2.0f, 0}); };
-    list.AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, look, colour, sight.distance);
+    const auto corner = [&](float x, float y) {
+        return transform.PointToWorld({Vec2(x, y) * size / 2.0f, 0});
+    };
+    list.AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, look, colour,
+                 sight.distance);
 }
 
 }  // namespace kerbside

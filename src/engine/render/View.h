@@ -30,7 +30,9 @@ struct View {
     bool IsOrthographic() const { return eye.w == 0; }
     Vec3 Forward() const { return rotation * axis::forward; }
     /// To the box's nearest point.
-    float DistanceTo(const Bounds& box) const { return Distance(position, box.ClosestPoint(position)); }
+    float DistanceTo(const Bounds& box) const {
+        return Distance(position, box.ClosestPoint(position));
+    }
 
     Vec3 position;
     Quat rotation;

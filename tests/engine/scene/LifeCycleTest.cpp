@@ -42,10 +42,11 @@ TEST_F(LifeCycle, AScenesCreationsAllPrecedeItsStartsInTheFilesOrder) {
     Probe::reactions["A.Create"] = [](Probe&) { EXPECT_EQ(FindComponents<Probe>().size(), 3u); };
     Probe::reactions["A.Start"] = [&](Probe&) { Make<Probe>("D"); };
     LoadScene("Street");
-    EXPECT_THAT(TakeDiary(), ElementsAre("A.Create", "A.Enable", "B.Create", "B.Enable", "C.Create", "C.Enable"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("A.Create", "A.Enable", "B.Create", "B.Enable", "C.Create",
+                                         "C.Enable"));
     RunFrames();
-    EXPECT_THAT(TakeDiary(), ElementsAre("A.Start", "D.Create", "D.Enable", "B.Start", "C.Start", "D.Start",
-                                         "A.Frame", "B.Frame", "C.Frame", "D.Frame"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("A.Start", "D.Create", "D.Enable", "B.Start", "C.Start",
+                                         "D.Start", "A.Frame", "B.Frame", "C.Frame", "D.Frame"));
 }
 
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndKillsEveryHandle) {
@@ -99,7 +100,8 @@ children: [{name: B, components: {Probe: {}}}])");
 }
 
 TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseRefusesCyclesAndFollowsActivity) {
-    const auto parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, active: false}");
+    const auto parent =
+        Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, active: false}");
     Transform& child = Make<Probe>("A")->GetTransform();
     child.SetPosition({5, 0, 0});
     child.SetParent(parent->GetTransform());

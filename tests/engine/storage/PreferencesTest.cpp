@@ -1,5 +1,3 @@
-#include "engine/storage/Preferences.h"
-
 #include <csignal>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "engine/base/Files.h"
+#include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace kerbside {

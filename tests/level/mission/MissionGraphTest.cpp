@@ -22,8 +22,9 @@ protected:
 
     static std::string Step(const std::string& name, const std::string& fields = "",
                             const std::string& children = "[]") {
-        return fmt::format("{{name: {0}, components: {{MissionNode: {{nodeName: {0}, {1}}}}}, children: {2}}}",
-                           name, fields, children);
+        return fmt::format(
+            "{{name: {0}, components: {{MissionNode: {{nodeName: {0}, {1}}}}}, children: {2}}}",
+            name, fields, children);
     }
 
     static std::vector<std::string> Names(Ref<SceneObject> root) {
@@ -42,15 +43,17 @@ protected:
 };
 
 TEST_F(MissionGraph, AChainRunsToItsFirstWaitingStep) {
-    const auto root = Steps("[" + start + Step("A", "isAutoComplete: true") + "," + Step("B") + "," +
-                            Step("C") + "]");
+    const auto root = Steps("[" + start + Step("A", "isAutoComplete: true") + "," + Step("B") +
+                            "," + Step("C") + "]");
     EXPECT_THAT(Names(root), ElementsAre("Start--Done", "A--Done", "B--Running...", "C"));
 }
 
 TEST_F(MissionGraph, AChildCompletesItsParentAndItsSiblingsGoOn) {
-    const std::string children = "[" + Step("X") + ", {name: Prop}," + Step("Y", "isCompleteParent: true") + "]";
-    const auto root = Steps("[" + start + Step("P", "isParent: true, isParallel: true", children) +
-                            "," + Step("Q", "isParent: true", "[{name: Prop}," + Step("Z") + "]") + "]");
+    const std::string children =
+        "[" + Step("X") + ", {name: Prop}," + Step("Y", "isCompleteParent: true") + "]";
+    const auto root =
+        Steps("[" + start + Step("P", "isParent: true, isParallel: true", children) + "," +
+              Step("Q", "isParent: true", "[{name: Prop}," + Step("Z") + "]") + "]");
     Node("Y--Running...").MissionComplete();
     EXPECT_THAT(Names(root), ElementsAre("Start--Done", "P--Done", "X--Running...", "Y--Done",
                                          "Q--Running...", "Z"));
@@ -125,7 +128,8 @@ TEST_F(MissionGraph, ABadEntryIsLoggedAndDoesNotStopTheOthers) {
                      {"gains", "List.System.Single", "1,,3"},
                      {"isParent", "System.Boolean", " true "}});
 
-    EXPECT_TRUE(Logged("Stop -> Field Name JumpTo Set Value Error  -> type System.Int32 ->value  2.5"));
+    EXPECT_TRUE(
+        Logged("Stop -> Field Name JumpTo Set Value Error  -> type System.Int32 ->value  2.5"));
     EXPECT_TRUE(Logged("Stop didn't have a field :(colour)"));
     EXPECT_EQ(CountLogged("Set Value Error"), 3);
     EXPECT_EQ(node->JumpTo, 0);

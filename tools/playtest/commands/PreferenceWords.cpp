@@ -40,7 +40,8 @@ void AddPreferenceWords(Language& language) {
     language.commands["pref"] = Store;
     language.conditions["pref"] = IsStored;
     language.dumps.push_back([] {
-        for (const auto& [key, value] : Preferences::List()) fmt::print("pref {} = {}\n", key, value);
+        for (const auto& [key, value] : Preferences::List())
+            fmt::print("pref {} = {}\n", key, value);
     });
 }
 
