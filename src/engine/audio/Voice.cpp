@@ -23,6 +23,7 @@ int Query(unsigned source, ALenum property) {
 
 Voice::Voice(std::shared_ptr<AudioDevice> output, Asset<AudioClip> clip, const Settings& settings)
     : settings(settings) {
+    ++living;
     if (output) alGenSources(1, &source);
     // With all of the device's sources taken, this voice goes unheard.
     if (source != 0) {
@@ -33,6 +34,7 @@ Voice::Voice(std::shared_ptr<AudioDevice> output, Asset<AudioClip> clip, const S
 }
 
 Voice::~Voice() {
+    --living;
     if (device) alDeleteSources(1, &source);
 }
 

@@ -34,6 +34,9 @@ public:
     bool IsPaused() const { return paused; }
     bool HasEnded() const { return queue.empty(); }
 
+    /// How many voices there are, heard or not.
+    static int LiveCount() { return living; }
+
 private:
     void SendSettings() const;
     void DropPlayedClips();
@@ -44,6 +47,8 @@ private:
     Settings settings;
     bool paused = false;
     double position = 0;  ///< Seconds into the first clip; kept only without a device.
+
+    static inline int living = 0;
 };
 
 }  // namespace kerbside
