@@ -20,6 +20,39 @@ void Append(void* file, void* data, int size) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(data), size);
 }
 
+/// The system's JPEG decoder trusts the code counts of a Huffman table, and more than 256 codes in
+/// one would be written past the end of its table. Goes over the file's segments the way the
+/// decoder reads them, and over the compressed data between them, in which a table can follow.
+bool HasSafeHuffmanTables(std::string_view bytes) {
+    const auto at = [&](size_t index) {
+        return index < bytes.size() ? static_cast<unsigned char>(bytes[index]) : 0;
+    };
+    for (size_t position = 2; position + 1 < bytes.size();) {
+        const unsigned char marker = at(position + 1);
+        if (at(position) != 0xFF || marker == 0xFF) {
+            ++position;
+            continue;
+        }
+        position += 2;
+        // A byte stuffed into compressed data, and the markers that have no segment.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) continue;
+        const size_t length = at(position) << 8 | at(position + 1);
+        if (marker == 0xC4) {
+            // Like the decoder, read tables for as long as the segment's length says.
+            size_t table = position + 2;
+            for (long left = static_cast<long>(length) - 2; left > 0;) {
+                size_t codes = 0;
+                for (size_t bits = 1; bits <= 16; ++bits) codes += at(table + bits);
+                if (codes > 256) return false;
+                table += 17 + codes;
+                left -= static_cast<long>(17 + codes);
+            }
+        }
+        position += length;
+    }
+    return true;
+}
+
 /// Files hold their rows from the top.
 Bitmap Flipped(Bitmap bitmap) {
     bitmap.Flip();
@@ -32,6 +65,7 @@ std::optional<PixelSize> MeasureImage(std::string_view bytes) {
     // The decoder knows many more formats, which downloads have no business reaching.
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return {};
     if (bytes.size() > INT_MAX) return {};
+    if (bytes.starts_with("\xFF\xD8") && !HasSafeHuffmanTables(bytes)) return {};
 
     int width = 0, height = 0;
     if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height,

@@ -44,9 +44,16 @@ TEST(ImageCodec, BothFormatsComeBackTheRightWayUp) {
 
 TEST(ImageCodec, RefusesDamagedForeignAndHugeFiles) {
     const std::string good = EncodePng(RedUnderBlue());
+    // A Huffman table that claims more codes than a table can hold.
+    std::string overfull = EncodeJpeg(RedUnderBlue());
+    const size_t table = overfull.find("\xFF\xC4");
+    ASSERT_NE(table, std::string::npos);
+    overfull.replace(table + 5, 16, 16, '\x20');
+
     const std::string files[] = {"", good.substr(0, good.size() / 2), "P6 1 1 255 abc",
-                                 EncodePng(Bitmap(maxImageSide + 1, 1))};
+                                 EncodePng(Bitmap(maxImageSide + 1, 1)), overfull};
     for (const std::string& file : files) EXPECT_FALSE(DecodeImage(file));
+    EXPECT_FALSE(MeasureImage(overfull));
 }
 
 }  // namespace
