@@ -35,8 +35,8 @@ void TaskHandle::Stop() const {
 
 TaskHandle Scheduler::Start(Component& owner, Task task, std::string_view name) {
     const std::coroutine_handle<> frame = task.frame;
-    const auto running =
-        std::make_shared<RunningTask>(owner, std::string(name), std::move(task), frame);
+    const auto running = std::make_shared<RunningTask>(
+        RunningTask{owner, std::string(name), std::move(task), frame});
     tasks.push_back(running);
     Resume(*running);
     return TaskHandle(running);
