@@ -117,6 +117,13 @@ std::string Scalar(const std::string& text) {
     return {out.c_str() + 1, out.size() - 2};
 }
 
+/// YAML takes a key of more than 1024 characters only after a question mark.
+std::string Key(const std::string& key) {
+    constexpr size_t longestPlainKey = 1024;
+    const std::string text = Scalar(key);
+    return text.size() > longestPlainKey ? "? " + text + " " : text;
+}
+
 std::string OneLine(const Value& value) {
     std::vector<std::string> parts;
     switch (value.GetKind()) {
@@ -127,7 +134,7 @@ std::string OneLine(const Value& value) {
             return "[" + Join(parts, ", ") + "]";
         case Value::Kind::Map:
             for (const auto& [key, member] : value.Entries()) {
-                parts.push_back(Scalar(key) + ": " + OneLine(member));
+                parts.push_back(Key(key) + ": " + OneLine(member));
             }
             return "{" + Join(parts, ", ") + "}";
         default: return Scalar(value.AsText());
@@ -155,7 +162,12 @@ void WriteBlock(const Value& value, size_t indent, std::string& out) {
     if (value.IsList()) {
         for (const Value& item : value.Items()) write("-", item, false);
     } else {
-        for (const auto& [key, member] : value.Entries()) write(Scalar(key) + ":", member, true);
+        for (const auto& [key, member] : value.Entries()) {
+            // The value of a long key goes on the next line.
+            std::string head = Key(key);
+            if (head.starts_with("? ")) head += "\n" + std::string(indent, ' ');
+            write(head + ":", member, true);
+        }
     }
 }
 
