@@ -1,7 +1,7 @@
 #include <limits>
 #include <optional>
+#include <ostream>
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/data/Main.h"
@@ -19,6 +19,10 @@ struct StoredKey {
     const char* key;
     Kind kind;  ///< As the game writes it.
 };
+
+void PrintTo(const StoredKey& stored, std::ostream* out) {
+    *out << '"' << stored.key << '"';
+}
 
 /// Every key that the game wrote in long random sessions, with one of each family of keys that
 /// differ only in the number of a level or a vehicle.
