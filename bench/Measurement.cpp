@@ -1,9 +1,10 @@
 #include "Measurement.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 #include <utility>
-
-#include <sys/resource.h>
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Display.h"
@@ -11,14 +12,21 @@
 namespace kerbside {
 namespace {
 
-/// Of the whole process so far.
+/// Since `ForgetPeakMemory`.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        double kibibytes = 0;
+        if (word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+    }
+    return 0;
 }
 
 }  // namespace
+
+void Measurement::ForgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 void Measurement::EndFrame() {
     const Clock::time_point now = Clock::now();
@@ -30,19 +38,23 @@ void Measurement::EndFrame() {
     heaviest.triangles = std::max(heaviest.triangles, cost.triangles);
 }
 
-void Measurement::Report(benchmark::State& state, double framesPerSecond) {
-    if (milliseconds.empty()) return state.SkipWithError("no frame was measured");
+Result Measurement::Report(benchmark::State& state, double framesPerSecond) {
+    if (milliseconds.empty()) throw std::runtime_error("no frame was measured");
 
     std::sort(milliseconds.begin(), milliseconds.end());
     const std::size_t frames = milliseconds.size();
     const double seconds = std::chrono::duration<double>(lastFrame - start).count();
+    const Result result{.seconds = seconds,
+                        .medianMilliseconds = milliseconds[frames / 2],
+                        .slowMilliseconds = milliseconds[frames * 99 / 100],
+                        .heaviest = heaviest,
+                        .timesRealTime = frames / framesPerSecond / seconds,
+                        .peakMegabytes = PeakMegabytes()};
     state.SetIterationTime(seconds);
-    state.counters = {{"median_ms", milliseconds[frames / 2]},
-                      {"p99_ms", milliseconds[frames * 99 / 100]},
-                      {"draw_calls", heaviest.drawCalls},
-                      {"triangles", heaviest.triangles},
-                      {"x_real_time", frames / framesPerSecond / seconds},
-                      {"peak_MB", PeakMegabytes()}};
+    state.counters = {{"median_ms", result.medianMilliseconds}, {"p99_ms", result.slowMilliseconds},
+                      {"draw_calls", heaviest.drawCalls},       {"triangles", heaviest.triangles},
+                      {"x_real_time", result.timesRealTime},    {"peak_MB", result.peakMegabytes}};
+    return result;
 }
 
 }  // namespace kerbside

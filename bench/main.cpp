@@ -1,9 +1,13 @@
+#include <map>
 #include <optional>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "Measurement.h"
+#include "Summary.h"
 #include "engine/base/Files.h"
+#include "engine/base/Launch.h"
 #include "engine/base/Strings.h"
 #include "playtest/Language.h"
 
@@ -12,24 +16,35 @@ using namespace kerbside::playtest;
 
 namespace {
 
-/// A scenario is a playtest script, of which everything after the line "measure" is measured.
-void RunScenario(benchmark::State& state, const std::filesystem::path& file) {
-    for ([[maybe_unused]] auto iteration : state) {
-        Session session;
-        std::optional<Measurement> measurement;
-        session.afterFrame = [&] {
-            if (measurement) measurement->EndFrame();
-        };
+std::map<std::string, Result> results;
 
+/// A scenario is a playtest script, of which everything after the line "measure" is measured.
+/// One that starts with it measures the making of the game too.
+void RunScenario(benchmark::State& state, const std::string& name, const std::string& script) {
+    const std::vector<std::string> lines = Split(script, '\n');
+    std::vector<Line> commands;
+    for (const std::string& text : lines) {
+        if (!Line(text).AtEnd()) commands.emplace_back(text);
+    }
+
+    for ([[maybe_unused]] auto iteration : state) {
+        Measurement::ForgetPeakMemory();
+        std::optional<Measurement> measurement;
         try {
-            for (const std::string& text : Split(files::Read(file).value(), '\n')) {
-                if (Line(text).NextIs("measure")) {
+            if (!commands.empty() && commands.front().NextIs("measure")) measurement.emplace();
+            Session session;
+            session.afterFrame = [&] {
+                if (measurement) measurement->EndFrame();
+            };
+            for (const Line& command : commands) {
+                if (!command.NextIs("measure")) {
+                    Language::Get().Execute(session, command);
+                } else if (!measurement) {
                     measurement.emplace();
-                } else {
-                    Language::Get().Execute(session, Line(text));
                 }
             }
-            measurement.value().Report(state, session.framesPerSecond);
+            if (!measurement) throw Failure("nothing was measured");
+            results[name] = measurement->Report(state, session.framesPerSecond);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -37,14 +52,38 @@ void RunScenario(benchmark::State& state, const std::filesystem::path& file) {
     }
 }
 
+/// Story levels 1, 2, ... for as long as there are templates for them.
+int CountLevels() {
+    int levels = 0;
+    while (std::filesystem::exists(Launch::ShippedAssets() /
+                                   fmt::format("templates/Level/Level{}.yaml", levels + 1))) {
+        ++levels;
+    }
+    return levels;
+}
+
+void Register(const std::string& name, const std::string& script) {
+    benchmark::RegisterBenchmark(name.c_str(), RunScenario, name, script)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A scenario that names "$level" runs once for every story level.
+    const int levels = CountLevels();
     for (const auto& file : files::List(files::ProgramPath().parent_path() / "scenarios")) {
-        benchmark::RegisterBenchmark(file.stem().c_str(), RunScenario, file)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        const std::string script = files::Read(file).value();
+        if (!Contains(script, "$level")) {
+            Register(file.stem(), script);
+            continue;
+        }
+        for (int level = 1; level <= levels; ++level) {
+            Register(fmt::format("{}/{}", file.stem().string(), level),
+                     ReplaceAll(script, "$level", std::to_string(level)));
+        }
     }
 
     char tabular[] = "--benchmark_counters_tabular=true";
@@ -54,4 +93,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
     benchmark::RunSpecifiedBenchmarks();
+    PrintSummary(results);
 }

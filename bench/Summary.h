@@ -1,0 +1,13 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Measurement.h"
+
+namespace kerbside {
+
+/// The results of the scenarios that ran, by name, put against what they are to reach.
+void PrintSummary(const std::map<std::string, Result>& results);
+
+}  // namespace kerbside
