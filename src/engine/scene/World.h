@@ -89,6 +89,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Transform*> roots;
     std::unordered_map<const Type*, std::vector<Ref<Component>>> byType;
+    /// Whether each matcher has accepted each type, for `FindMatching`.
+    std::unordered_map<Matcher, std::unordered_map<const Type*, bool>> matchedTypes;
     std::array<std::vector<Ref<Component>>, 3> hookLists;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomed;
