@@ -1,5 +1,7 @@
 #include "engine/ui/text/Font.h"
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include <stb_truetype.h>
@@ -118,8 +120,20 @@ int Font::IndexOf(char32_t code) const {
 void Font::MakePictures(char32_t first, char32_t end) {
     std::vector<Field> fields;
     for (char32_t code = first; code < end; ++code) {
-        if (stbtt_FindGlyphIndex(face.get(), static_cast<int>(code)) == 0) continue;
-        fields.push_back(MakeField(*face, emsPerUnit, code));
+        if (stbtt_FindGlyphIndex(face.get(), static_cast<int>(code)) != 0) fields.push_back({code});
+    }
+    // Making the fields is much of the work of a launch, and each field is made on its own.
+    std::atomic<size_t> next = 0;
+    const auto makeFields = [&] {
+        for (size_t i; (i = next++) < fields.size();) {
+            fields[i] = MakeField(*face, emsPerUnit, fields[i].code);
+        }
+    };
+    {
+        std::vector<std::jthread> workers(
+            std::min<size_t>(std::thread::hardware_concurrency(), fields.size() / 8));
+        for (std::jthread& worker : workers) worker = std::jthread(makeFields);
+        makeFields();
     }
     Bitmap sheet = Pack(fields);
     const Vec2 sheetSize(sheet.Width(), sheet.Height());
