@@ -28,8 +28,13 @@ void Measurement::ForgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+void Measurement::StartFrame() {
+    frameStart = Clock::now();
+}
+
 void Measurement::EndFrame() {
     const Clock::time_point now = Clock::now();
+    secondsInGame += std::chrono::duration<double>(now - frameStart).count();
     const std::chrono::duration<double, std::milli> length = now - std::exchange(lastFrame, now);
     milliseconds.push_back(length.count());
 
@@ -49,11 +54,14 @@ Result Measurement::Report(benchmark::State& state, double framesPerSecond) {
                         .slowMilliseconds = milliseconds[frames * 99 / 100],
                         .heaviest = heaviest,
                         .timesRealTime = frames / framesPerSecond / seconds,
+                        .timesRealTimeInGame = frames / framesPerSecond / secondsInGame,
                         .peakMegabytes = PeakMegabytes()};
     state.SetIterationTime(seconds);
-    state.counters = {{"median_ms", result.medianMilliseconds}, {"p99_ms", result.slowMilliseconds},
-                      {"draw_calls", heaviest.drawCalls},       {"triangles", heaviest.triangles},
-                      {"x_real_time", result.timesRealTime},    {"peak_MB", result.peakMegabytes}};
+    state.counters = {
+        {"median_ms", result.medianMilliseconds}, {"p99_ms", result.slowMilliseconds},
+        {"draw_calls", heaviest.drawCalls},       {"triangles", heaviest.triangles},
+        {"x_real_time", result.timesRealTime},    {"x_real_time_game", result.timesRealTimeInGame},
+        {"peak_MB", result.peakMegabytes}};
     return result;
 }
 

@@ -16,7 +16,8 @@ struct Result {
     double slowMilliseconds = 0;  ///< The 99th percentile.
     FrameCost heaviest;           ///< Each figure the largest of any frame.
     double timesRealTime = 0;
-    double peakMegabytes = 0;  ///< Resident, since the scenario began.
+    double timesRealTimeInGame = 0;  ///< Counting only the time spent in the game's frames.
+    double peakMegabytes = 0;        ///< Resident, since the scenario began.
 };
 
 /// Times the frames of a running game, from the moment it is made.
@@ -25,6 +26,7 @@ public:
     /// Forgets the memory that the process has used so far.
     static void ForgetPeakMemory();
 
+    void StartFrame();
     void EndFrame();
 
     /// Sets the benchmark's time and its counters. Throws when no frame was measured.
@@ -35,6 +37,8 @@ private:
 
     const Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = start;
+    Clock::time_point frameStart = start;
+    double secondsInGame = 0;
     std::vector<double> milliseconds;
     FrameCost heaviest;
 };

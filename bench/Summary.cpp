@@ -68,8 +68,14 @@ std::string Undrawn(const Results& results) {
         return a.timesRealTime < b.timesRealTime;
     });
     if (!slowest.result) return {};
-    return fmt::format("{:.0f} ({}, the slowest)", slowest.result->timesRealTime,
-                       Level(slowest.name));
+    const Worst slowestGame = Find(results, "level-undrawn/", [](const Result& a, const Result& b) {
+        return a.timesRealTimeInGame < b.timesRealTimeInGame;
+    });
+    return fmt::format(
+        "{:.0f} ({}, the slowest); {:.0f} ({}) counting only the game's frames, "
+        "not the test driver's thinking",
+        slowest.result->timesRealTime, Level(slowest.name), slowestGame.result->timesRealTimeInGame,
+        Level(slowestGame.name));
 }
 
 std::string Launching(const Results& results) {

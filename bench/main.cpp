@@ -33,6 +33,9 @@ void RunScenario(benchmark::State& state, const std::string& name, const std::st
         try {
             if (!commands.empty() && commands.front().NextIs("measure")) measurement.emplace();
             Session session;
+            session.beforeFrame = [&] {
+                if (measurement) measurement->StartFrame();
+            };
             session.afterFrame = [&] {
                 if (measurement) measurement->EndFrame();
             };

@@ -63,6 +63,7 @@ void Session::Step() {
     // Servers and video decoders work on the real clock, so the game must not run ahead of it.
     if (Transfer::AnyUnderWay() || VideoPlayer::AnyBuffering())
         std::this_thread::sleep_for(1s / framesPerSecond);
+    if (beforeFrame) beforeFrame();
     application->Step(1 / framesPerSecond);
     secondsPlayed += 1 / framesPerSecond;
     if (afterFrame) afterFrame();

@@ -46,7 +46,8 @@ public:
 
     Launch launch;  ///< For later launches.
     double framesPerSecond = 60;
-    std::function<void()> afterFrame;
+    /// Around each frame that the game plays.
+    std::function<void()> beforeFrame, afterFrame;
 
 private:
     void Relaunch();
