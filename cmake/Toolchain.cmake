@@ -25,7 +25,8 @@ endif()
 function(kerbside_precompile name header)
     set(folder ${PROJECT_BINARY_DIR}/precompiled)
     configure_file(${header} ${folder}/${name}.h COPYONLY)
-    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
     add_custom_command(OUTPUT ${folder}/${name}.h.gch
         COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} ${ARGN} -std=c++20
                 -DGLM_FORCE_CTOR_INIT -DFMT_SHARED -x c++-header -c precompiled/${name}.h
