@@ -25,7 +25,10 @@ public:
     const T& operator->() const { return value; }
 
     Saved& operator=(T newValue);
-    Saved& operator=(const Saved& other) { return *this = other.value; }
+    Saved& operator=(const Saved& other) {
+        if (this != &other) *this = other.value;
+        return *this;
+    }
     Saved& operator+=(T amount) requires std::is_arithmetic_v<T>;
     Saved& operator-=(T amount) requires std::is_arithmetic_v<T>;
 

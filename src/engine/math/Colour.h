@@ -31,6 +31,8 @@ struct Colour {
 
 /// A channel as one of 256 steps.
 constexpr uint8_t ToByte(float channel) {
+    // Never negative after the clamp, so adding a half rounds; std::lround is not constexpr.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/base/Value.h"
 
 namespace kerbside {
@@ -18,7 +20,8 @@ Asset<Sprite> Sprite::Load(const std::string& name) {
             (setting == "density" && settings >> sprite->density && sprite->density > 0) ||
             (setting == "border" &&
              settings >> border.left >> border.bottom >> border.right >> border.top);
-        if (!understood) throw ContentError({}, "the sprite " + name + " has a bad " + setting);
+        if (!understood)
+            throw ContentError({}, fmt::format("the sprite {} has a bad {}", name, setting));
     }
     return sprite;
 }

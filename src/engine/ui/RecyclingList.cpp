@@ -93,7 +93,9 @@ Ref<ListCell> RecyclingList::TakeCell(Ref<ListCell> cellTemplate) {
 
 float RecyclingList::MiddleOf(int cellIndex) const {
     const int dataIndex = WrapIndex(cellIndex, CellCount());
-    return middles[dataIndex] + loopLength * ((cellIndex - dataIndex) / CellCount());
+    const int loops =
+        (cellIndex - dataIndex) / CellCount();  // Exact: the two differ by whole loops.
+    return middles[dataIndex] + loopLength * static_cast<float>(loops);
 }
 
 int RecyclingList::NearestCell(float place) const {

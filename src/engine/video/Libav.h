@@ -33,8 +33,11 @@ public:
     /// Slow the first time. Throws std::runtime_error when the libraries are not installed.
     static const Libav& Get();
 
+// A member named after the library function, which is why `name` cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FUNCTION(library, name) \
-    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(library.Find(#name))
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>((library).Find(#name))
+    // NOLINTEND(bugprone-macro-parentheses)
     FUNCTION(formats, avformat_open_input);
     FUNCTION(formats, avformat_close_input);
     FUNCTION(formats, av_find_best_stream);

@@ -20,7 +20,7 @@ void ShowUIStarsContr::Describe(TypeInfo<ShowUIStarsContr>& type) {
         .Field("Stars", &ShowUIStarsContr::Stars)
         .Field("StarText", &ShowUIStarsContr::StarText)
         .Field("timeFillImage", &ShowUIStarsContr::timeFillImage)
-        .Field("_StarText", &ShowUIStarsContr::_StarText)
+        .Field("_StarText", &ShowUIStarsContr::starText)
         .Field("_enable", &ShowUIStarsContr::_enable)
         .Method("FreshTime", &ShowUIStarsContr::FreshTime)
         .Method("FreshStar", &ShowUIStarsContr::FreshStar)

@@ -25,7 +25,7 @@ public:
 
     // Content may set these, but nothing uses them.
     Ref<Image> timeFillImage;
-    Ref<ImageSlot> _StarText;
+    Ref<ImageSlot> starText;
     bool _enable = true;
 
     static void Describe(TypeInfo<ShowUIStarsContr>& type);

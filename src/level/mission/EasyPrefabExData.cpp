@@ -55,6 +55,7 @@ void EasyPrefabExData::SetExData(const ExData& list) {
 
 std::string EasyPrefabExData::SerializeVector3Array(const std::vector<Vec3>& vectors) {
     std::vector<std::string> parts;
+    parts.reserve(vectors.size());
     for (const Vec3& vector : vectors) {
         parts.push_back(Join({ToText(vector.x), ToText(vector.y), ToText(vector.z)}, " "));
     }

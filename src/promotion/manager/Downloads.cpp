@@ -21,7 +21,7 @@ PromotLoader Self::GetResourceLoader(bool forceLoad,
     const int index = list.IndexOf(*resourceInfo);
     if (index < 0 && !forceLoad) return nullptr;
 
-    const PromotLoader loader =
+    PromotLoader loader =
         index < 0
             ? list.loaders.emplace_back(std::make_shared<PromotResourceInfoLoader>(*resourceInfo))
             : list.loaders[static_cast<size_t>(index)];

@@ -25,7 +25,7 @@ void InvokRequestList(std::vector<Self::PendingRequest>& list, const char* error
 
 Self::PendingRequest Self::GetPromotGameInfos(Ref<SceneObject> item,
                                               GetGameInfoRequest::Callback callback) {
-    const auto request = std::make_shared<GetGameInfoRequest>(item, std::move(callback));
+    auto request = std::make_shared<GetGameInfoRequest>(item, std::move(callback));
     cacheGetPromotGameInfosCallbacks.push_back(request);
     InvokePromotGameInfosCallback();
     return request;
@@ -34,7 +34,7 @@ Self::PendingRequest Self::GetPromotGameInfos(Ref<SceneObject> item,
 Self::PendingRequest Self::GetUnPromotGameInfos(Ref<SceneObject> item,
                                                 GetGameInfoRequest::Callback callback,
                                                 int startIndex) {
-    const auto request =
+    auto request =
         std::make_shared<GetGameInfoRequest>(item, std::move(callback), std::max(startIndex, 0));
     cacheGetUnPromotGameInfosCallbacks.push_back(request);
     InvokeUnPromotGameInfosCallback();

@@ -89,7 +89,7 @@ void Self::VideoInfo::CheckInfo() {
     }
 }
 
-void Self::FillInfo(PromotGame info) {
+void Self::FillInfo(const PromotGame& info) {
     gameInfo = info;
     if (!info || (info->game_id.empty() && info->name.empty())) {
         PromotDebug::LogError("Null Game Info");

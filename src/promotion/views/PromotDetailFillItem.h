@@ -76,7 +76,7 @@ public:
 
     static void Describe(TypeInfo<PromotDetailFillItem>& type);
 
-    void FillInfo(PromotGame info);
+    void FillInfo(const PromotGame& info);
     void ReFillInfo() { FillInfo(gameInfo); }
     /// Forgets the game, but leaves its texts and pictures standing.
     void ClearInfo();

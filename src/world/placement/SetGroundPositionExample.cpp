@@ -31,8 +31,7 @@ SetGroundPositionExample::Ground SetGroundPositionExample::GetGroundPosition(
 
 SetGroundPositionExample::Ground SetGroundPositionExample::GetGroundPosition(
     Vec3 sourcePosition, GroundPositionType groundType) {
-    const Ground ground =
-        GetGroundPosition(sourcePosition, groundDetectOffset, groundLayer, groundType);
+    Ground ground = GetGroundPosition(sourcePosition, groundDetectOffset, groundLayer, groundType);
     if (setUpDirection && ground.collider) OnGround::Lean(GetTransform(), ground.normal);
     return ground;
 }

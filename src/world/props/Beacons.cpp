@@ -19,7 +19,7 @@ Tween Fade(Ref<Object> owner, Colour& colour, Colour end, float seconds) {
 
 Tween FadeThrough(Ref<Object> owner, Colour& colour, std::initializer_list<Colour> stages,
                   float secondsEach) {
-    const Tween sequence = tween::Sequence();
+    Tween sequence = tween::Sequence();
     for (const Colour stage : stages) sequence.Append(Fade(owner, colour, stage, secondsEach));
     return sequence;
 }
