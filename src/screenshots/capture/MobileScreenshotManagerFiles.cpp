@@ -34,7 +34,7 @@ std::string SaveFolder() {
 
 /// On a phone that is among the player's other pictures, at the root of the same storage.
 std::string PicturesFolder() {
-    const std::string save = SaveFolder();
+    std::string save = SaveFolder();
     if (!onAndroid || !Contains(save, "Android")) return save;
     return save.substr(0, save.find("Android")) + "Pictures/Screenshots/";
 }
@@ -53,7 +53,7 @@ bool HasScreenshotName(const fs::path& file) {
 
 SharedScreenshot MobileScreenshotManager::TextureToFile(Asset<Texture> tex,
                                                         const std::string& path) {
-    const auto record = std::make_shared<ScreenshotData>();
+    auto record = std::make_shared<ScreenshotData>();
     if (path.empty()) {
         Log::Info("invalid file path");
         return record;

@@ -51,6 +51,7 @@ void Screenshot::GetScreenShot() {
 Task Screenshot::StartGetScreenShot() {
     const std::vector<Ref<SceneObject>> objects = disableGameObject;
     std::vector<bool> disableGameObjectPreState;
+    disableGameObjectPreState.reserve(objects.size());
     for (const Ref<SceneObject>& object : objects) {
         disableGameObjectPreState.push_back(object && object->IsActive());
     }
