@@ -117,14 +117,20 @@ Saved<T>& Saved<T>::operator=(T newValue) {
     return *this;
 }
 
+// Clang compiles these for every explicit instantiation below, whatever the requirement says, so
+// the arithmetic is also kept from the other types here.
 template <class T>
 Saved<T>& Saved<T>::operator+=(T amount) requires std::is_arithmetic_v<T> {
-    return *this = Saturated<T>(static_cast<double>(value) + amount);
+    if constexpr (std::is_arithmetic_v<T>)
+        *this = Saturated<T>(static_cast<double>(value) + amount);
+    return *this;
 }
 
 template <class T>
 Saved<T>& Saved<T>::operator-=(T amount) requires std::is_arithmetic_v<T> {
-    return *this = Saturated<T>(static_cast<double>(value) - amount);
+    if constexpr (std::is_arithmetic_v<T>)
+        *this = Saturated<T>(static_cast<double>(value) - amount);
+    return *this;
 }
 
 template <class T>
