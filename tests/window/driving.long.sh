@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The first level can be driven in a real window, by the keyboard and by mouse on the buttons; once
 # the pause panel has switched to the steering wheel, its pedal drives and the wheel turns under the
-# mouse. The speedometer's figures tell whether the vehicle moves.
+# mouse. The speedometer's figures tell whether the vehicle moves. It keeps to real time, which the
+# sanitized build cannot keep up with on a busy machine, so it runs with the optimised build only.
 set -euo pipefail
 
 build=$1
