@@ -102,7 +102,9 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
     };
     if (sight.seen) {
         const float cubed = sight.distance * sight.distance * sight.distance;
-        gather(opaque ? opaqueItems : blendedItems, paint.look, camera.eye, 2 * grain.seen * cubed);
+        Look look = paint.look;
+        look.shadowed = sight.shadowed && look.lit;
+        gather(opaque ? opaqueItems : blendedItems, look, camera.eye, 2 * grain.seen * cubed);
     }
     if (castsShadow) gather(shadowItems, {}, Vec4(toSun, 0), 2 * grain.shadow);
 }

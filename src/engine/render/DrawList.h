@@ -21,6 +21,8 @@ struct Look {
     Texture* texture = nullptr;
     Blend blend = Blend::Opaque;
     bool lit = false;
+    /// It lies where the sun's shadows are drawn. The rest is spared the price of looking for them.
+    bool shadowed = false;
     float glow = 0;
     float fog = 1;
 
@@ -49,6 +51,7 @@ public:
         bool seen = false;
         bool castsShadow = false;
         float distance = 0;
+        bool shadowed = false;  ///< See `Look::shadowed`.
     };
 
     struct Paint {

@@ -85,9 +85,10 @@ void Stage::Draw(DrawList& list, const Camera& camera, const View* sun) const {
             if (distance > renderer->drawDistance && !view.IsOrthographic()) continue;
 
             const bool seen = inView && view.frustum.Touches(bounds);
-            const bool casts = inSun && renderer->CastsShadow() && sun->frustum.Touches(bounds);
+            const bool sunlit = inSun && sun->frustum.Touches(bounds);
+            const bool casts = sunlit && renderer->CastsShadow();
             if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
-                renderer->Draw(list, {seen, casts, distance});
+                renderer->Draw(list, {seen, casts, distance, sunlit});
             }
         }
     };

@@ -25,8 +25,10 @@ std::string DefinesFor(const Look& look, const Lighting& lighting, const ShadowM
     if (!look.lit) return defines;
 
     defines += "#define LIT\n";
-    if (lighting.shadowView) defines += "#define SHADOWS\n";
-    if (lighting.shadowView && shadows.soft) defines += "#define SOFT_SHADOWS\n";
+    if (lighting.shadowView && look.shadowed) {
+        defines += "#define SHADOWS\n";
+        if (shadows.soft) defines += "#define SOFT_SHADOWS\n";
+    }
     if (!lighting.pools.picture.Empty()) defines += "#define POOLS\n";
     if (!lighting.spots.empty())
         defines += fmt::format("#define SPOTS {}\n", lighting.spots.size());
