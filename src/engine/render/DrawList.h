@@ -21,8 +21,10 @@ struct Look {
     Texture* texture = nullptr;
     Blend blend = Blend::Opaque;
     bool lit = false;
-    /// It lies where the sun's shadows are drawn. The rest is spared the price of looking for them.
+    /// It lies where the sun's shadows are drawn, or spotlights reach. The rest is spared the price
+    /// of looking for them.
     bool shadowed = false;
+    bool spotlit = false;
     float glow = 0;
     float fog = 1;
 
@@ -51,7 +53,8 @@ public:
         bool seen = false;
         bool castsShadow = false;
         float distance = 0;
-        bool shadowed = false;  ///< See `Look::shadowed`.
+        bool shadowed = false;  ///< See `Look`.
+        bool spotlit = false;
     };
 
     struct Paint {

@@ -1,5 +1,7 @@
 #include "engine/render/Lighting.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/PerRun.h"
@@ -75,6 +77,12 @@ void AddLamp(Lighting& lighting, const Light& lamp, const View& camera) {
 }
 
 }  // namespace
+
+bool Lighting::SpotsReach(const Bounds& bounds) const {
+    return std::any_of(spots.begin(), spots.end(), [&](const Spot& spot) {
+        return Distance(bounds.ClosestPoint(spot.position), spot.position) < spot.range;
+    });
+}
 
 Lighting GatherLighting(const View& camera, int shadowSide) {
     Lighting lighting(camera);

@@ -36,6 +36,8 @@ struct Lighting {
 
     std::vector<Spot> spots;
     LampPools pools;
+
+    bool SpotsReach(const Bounds& bounds) const;
 };
 
 /// Lights a camera's view with the scene's atmosphere and lights. `shadowSide` is the width of the

@@ -73,8 +73,9 @@ void Stage::Refresh() {
     }
 }
 
-void Stage::Draw(DrawList& list, const Camera& camera, const View* sun) const {
+void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting) const {
     const View& view = list.CameraView();
+    const View* sun = lighting.shadowView ? &*lighting.shadowView : nullptr;
     const auto draw = [&](const RendererGroup& group, bool inView, bool inSun) {
         for (Renderer* renderer : group.members) {
             const Bounds& bounds = renderer->bounds;
@@ -88,7 +89,8 @@ void Stage::Draw(DrawList& list, const Camera& camera, const View* sun) const {
             const bool sunlit = inSun && sun->frustum.Touches(bounds);
             const bool casts = sunlit && renderer->CastsShadow();
             if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
-                renderer->Draw(list, {seen, casts, distance, sunlit});
+                renderer->Draw(
+                    list, {seen, casts, distance, sunlit, seen && lighting.SpotsReach(bounds)});
             }
         }
     };

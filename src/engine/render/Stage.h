@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 
 namespace kerbside {
@@ -35,8 +36,8 @@ public:
     /// Once for each frame that is drawn, before `Draw`.
     void Refresh();
 
-    /// Adds what the list's camera sees, and what casts a shadow in `sun`, which may be null.
-    void Draw(DrawList& list, const Camera& camera, const View* sun) const;
+    /// Adds what the list's camera sees, and what casts a shadow in the sun of `lighting`.
+    void Draw(DrawList& list, const Camera& camera, const Lighting& lighting) const;
 
 private:
     /// A square of the ground plan, and whether its members are larger than that.

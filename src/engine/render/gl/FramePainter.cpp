@@ -113,7 +113,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
 
     list.Begin(view, lighting.toSun,
                shadows.soft ? DrawList::Grain{} : CoarseGrain(camera, area, lighting));
-    PerRun<Stage>().Draw(list, camera, lighting.shadowView ? &*lighting.shadowView : nullptr);
+    PerRun<Stage>().Draw(list, camera, lighting);
     if (showsSky) DrawSky(list, *atmosphere, lighting.toSun, camera.farClip / 2);
     list.Finish();
     scenePainter.Prepare(list, lighting, shadows);

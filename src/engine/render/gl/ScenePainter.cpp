@@ -30,7 +30,7 @@ std::string DefinesFor(const Look& look, const Lighting& lighting, const ShadowM
         if (shadows.soft) defines += "#define SOFT_SHADOWS\n";
     }
     if (!lighting.pools.picture.Empty()) defines += "#define POOLS\n";
-    if (!lighting.spots.empty())
+    if (look.spotlit && !lighting.spots.empty())
         defines += fmt::format("#define SPOTS {}\n", lighting.spots.size());
     return defines;
 }
