@@ -51,8 +51,7 @@ std::vector<WindowEvent> Display::TakeEvents() {
 
 void Display::Present() {
     if (device && device->onScreen) {
-        device->painter.PaintWindow(device->Compose(*this));
-        device->window.Present();
+        device->painter.PaintWindow(device->Compose(*this), [this] { device->window.Present(); });
     } else if (drawsUnseenFrames) {
         GetDevice().painter.PaintUnseen(GetDevice().Compose(*this));
     }

@@ -47,12 +47,18 @@ FramePainter::FramePainter()
     glDisable(GL_DITHER);
 }
 
-void FramePainter::PaintWindow(const Frame& frame) {
-    if (software) return Paint(frame, 0, false);
-
-    // Samples can be resolved only into a target of the very same format, which a window's need
-    // not be.
-    PaintSmoothed(frame).CopyTo(0);
+void FramePainter::PaintWindow(const Frame& frame, std::function<void()> show) {
+    if (software) {
+        Paint(frame, 0, false);
+    } else {
+        // Samples can be resolved only into a target of the very same format, which a window's
+        // need not be.
+        const Surface& painted = PaintSmoothed(frame);
+        ShowEarlierFrame();
+        painted.CopyTo(0);
+    }
+    glFlush();
+    showEarlierFrame = std::move(show);
 }
 
 void FramePainter::PaintUnseen(const Frame& frame) {
@@ -61,7 +67,12 @@ void FramePainter::PaintUnseen(const Frame& frame) {
     } else {
         PaintSmoothed(frame);
     }
-    glFinish();
+    glFlush();
+    showEarlierFrame = glFinish;
+}
+
+void FramePainter::ShowEarlierFrame() {
+    if (const auto show = std::exchange(showEarlierFrame, nullptr)) show();
 }
 
 Bitmap FramePainter::PaintPicture(const Frame& frame) {
@@ -97,6 +108,7 @@ void FramePainter::Paint(const Frame& frame, GLuint target, bool fine) {
         }
     }
 
+    ShowEarlierFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (!cleared) Clear(GL_COLOR_BUFFER_BIT, colours::black);
     if (frame.overlay) overlayPainter.Paint(*frame.overlay, frame.size);
@@ -116,6 +128,9 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
     PerRun<Stage>().Draw(list, camera, lighting);
     if (showsSky) DrawSky(list, *atmosphere, lighting.toSun, camera.farClip / 2);
     list.Finish();
+
+    // What is worked out above overlaps the drawing of the frame before.
+    ShowEarlierFrame();
     scenePainter.Prepare(list, lighting, shadows);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

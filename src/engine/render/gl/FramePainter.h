@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -22,9 +23,12 @@ public:
 
     FramePainter();
 
-    /// Into the window's back buffer, as finely as the hardware has time for.
-    void PaintWindow(const Frame& frame);
-    /// As for the window, but out of sight; returns when the work is done.
+    /// Into the window's back buffer, as finely as the hardware has time for. The frame is shown
+    /// by `show`, which is called as the next frame starts to draw: until then the rasteriser can
+    /// go on with it while the game works out the next.
+    void PaintWindow(const Frame& frame, std::function<void()> show);
+    /// As for the window, but out of sight. The work is waited for where the window's frame would
+    /// be shown.
     void PaintUnseen(const Frame& frame);
     /// At the best quality.
     Bitmap PaintPicture(const Frame& frame);
@@ -38,6 +42,8 @@ private:
         bool cleared = false;  ///< By an earlier camera of this frame.
     };
 
+    /// Shows the frame painted before, once. Nothing may be drawn into the window until then.
+    void ShowEarlierFrame();
     const Surface& PaintSmoothed(const Frame& frame);
     void Paint(const Frame& frame, GLuint target, bool fine);
     void PaintCamera(const Camera& camera, const Target& target, const ShadowMap& shadows);
@@ -50,6 +56,7 @@ private:
     DrawList list;
     std::optional<ShadowMap> quickShadows, fineShadows;
     std::optional<Surface> smoothed, plain;
+    std::function<void()> showEarlierFrame;
 };
 
 }  // namespace kerbside
