@@ -105,6 +105,7 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
         Look look = paint.look;
         look.shadowed = sight.shadowed && look.lit;
         look.spotlit = sight.spotlit && look.lit;
+        look.pooled = sight.pooled && look.lit;
         gather(opaque ? opaqueItems : blendedItems, look, camera.eye, 2 * grain.seen * cubed);
     }
     if (castsShadow) gather(shadowItems, {}, Vec4(toSun, 0), 2 * grain.shadow);

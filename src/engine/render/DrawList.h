@@ -21,10 +21,11 @@ struct Look {
     Texture* texture = nullptr;
     Blend blend = Blend::Opaque;
     bool lit = false;
-    /// It lies where the sun's shadows are drawn, or spotlights reach. The rest is spared the price
-    /// of looking for them.
+    /// Whether it lies where the sun's shadows are drawn, where spotlights reach and where lamps
+    /// cast pools of light. What they miss is spared the price of working them out.
     bool shadowed = false;
     bool spotlit = false;
+    bool pooled = false;
     float glow = 0;
     float fog = 1;
 
@@ -55,6 +56,7 @@ public:
         float distance = 0;
         bool shadowed = false;  ///< See `Look`.
         bool spotlit = false;
+        bool pooled = false;
     };
 
     struct Paint {

@@ -29,6 +29,10 @@ void LampPools::Add(Vec3 position, float range, Vec3 light) {
     const std::uint8_t level = ToByte(inArea.y / height);
     const glm::ivec2 low(glm::floor(centre - radius));
     const glm::ivec2 high(glm::ceil(centre + radius));
+    for (int y = low.y / texelsInCell; y <= high.y / texelsInCell; ++y) {
+        for (int x = low.x / texelsInCell; x <= high.x / texelsInCell; ++x)
+            litCells.set(y * cellsAcross + x);
+    }
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec2 offset = (Vec2(x, y) - centre) / radius;
@@ -39,6 +43,27 @@ void LampPools::Add(Vec3 position, float range, Vec3 light) {
             pixel = {sum.r, sum.g, sum.b, std::max(pixel.a, level)};
         }
     }
+}
+
+bool LampPools::Reach(const Bounds& bounds) const {
+    if (litCells.none() || bounds.IsEmpty()) return false;
+
+    const float cell = texelsInCell * texel;
+    // A texel to spare, for the picture's texels are sampled at their centres.
+    const auto index = [&](float metres) {
+        return std::clamp(static_cast<int>(std::floor(metres / cell)), 0, cellsAcross - 1);
+    };
+    // Beyond the picture's edge nothing is lit, which the clamped edge cells agree with.
+    const int lowX = index(bounds.min.x - corner.x - texel);
+    const int highX = index(bounds.max.x - corner.x + texel);
+    const int lowZ = index(bounds.min.z - corner.z - texel);
+    const int highZ = index(bounds.max.z - corner.z + texel);
+    for (int z = lowZ; z <= highZ; ++z) {
+        for (int x = lowX; x <= highX; ++x) {
+            if (litCells.test(z * cellsAcross + x)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace kerbside

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/image/Bitmap.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/View.h"
 
 namespace kerbside {
@@ -19,8 +22,18 @@ public:
 
     void Add(Vec3 position, float range, Vec3 light);
 
+    /// Whether any lamp's pool may touch what lies within `bounds`, seen from above.
+    bool Reach(const Bounds& bounds) const;
+
     Vec3 corner;     ///< The lowest x, y and z covered.
     Bitmap picture;  ///< Light, and in alpha the height of the lamp; empty without lamps.
+
+private:
+    static constexpr int cellsAcross = 16;
+    static constexpr int texelsInCell = resolution / cellsAcross;
+
+    /// Squares of the picture that some pool touches, row by row.
+    std::bitset<cellsAcross * cellsAcross> litCells;
 };
 
 }  // namespace kerbside

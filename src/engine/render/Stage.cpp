@@ -89,8 +89,9 @@ void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting)
             const bool sunlit = inSun && sun->frustum.Touches(bounds);
             const bool casts = sunlit && renderer->CastsShadow();
             if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
-                renderer->Draw(
-                    list, {seen, casts, distance, sunlit, seen && lighting.SpotsReach(bounds)});
+                renderer->Draw(list,
+                               {seen, casts, distance, sunlit, seen && lighting.SpotsReach(bounds),
+                                seen && lighting.pools.Reach(bounds)});
             }
         }
     };

@@ -29,7 +29,7 @@ std::string DefinesFor(const Look& look, const Lighting& lighting, const ShadowM
         defines += "#define SHADOWS\n";
         if (shadows.soft) defines += "#define SOFT_SHADOWS\n";
     }
-    if (!lighting.pools.picture.Empty()) defines += "#define POOLS\n";
+    if (look.pooled && !lighting.pools.picture.Empty()) defines += "#define POOLS\n";
     if (look.spotlit && !lighting.spots.empty())
         defines += fmt::format("#define SPOTS {}\n", lighting.spots.size());
     return defines;
