@@ -118,7 +118,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
                                const ShadowMap& shadows) {
     const Rect area = camera.PixelArea(Vec2(target.size.width, target.size.height));
     const View view = camera.ViewOf(area);
-    const Lighting lighting = GatherLighting(view, shadows.side);
+    Lighting lighting = GatherLighting(view, shadows.side);
     const Atmosphere* atmosphere = Atmosphere::Current();
     const bool showsSky = camera.background == Camera::Background::Sky && !camera.orthographic &&
                           atmosphere && atmosphere->sky;
@@ -128,6 +128,9 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
     PerRun<Stage>().Draw(list, camera, lighting);
     if (showsSky) DrawSky(list, *atmosphere, lighting.toSun, camera.farClip / 2);
     list.Finish();
+    // A camera that sees only part of the world, such as the compass's, may see nothing that
+    // casts a shadow.
+    if (list.shadowCalls.empty()) lighting.shadowView.reset();
 
     // What is worked out above overlaps the drawing of the frame before.
     ShowEarlierFrame();
