@@ -103,6 +103,11 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
     if (sight.seen) {
         const float cubed = sight.distance * sight.distance * sight.distance;
         Look look = paint.look;
+        if (sight.fogged && look.fog >= 1) {
+            // Only the fog's colour shows, which no light changes.
+            look.lit = false;
+            look.glow = 0;
+        }
         look.shadowed = sight.shadowed && look.lit;
         look.spotlit = sight.spotlit && look.lit;
         look.pooled = sight.pooled && look.lit;

@@ -57,6 +57,7 @@ public:
         bool shadowed = false;  ///< See `Look`.
         bool spotlit = false;
         bool pooled = false;
+        bool fogged = false;  ///< Wholly hidden in the fog, but for its outline.
     };
 
     struct Paint {

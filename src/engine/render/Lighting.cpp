@@ -84,6 +84,12 @@ bool Lighting::SpotsReach(const Bounds& bounds) const {
     });
 }
 
+float Lighting::FogDepth(const Bounds& bounds) const {
+    const Vec3 ahead(fogPlane);
+    const Vec3 nearest = glm::mix(bounds.max, bounds.min, glm::greaterThan(ahead, Vec3(0)));
+    return Dot(ahead, nearest) + fogPlane.w;
+}
+
 Lighting GatherLighting(const View& camera, int shadowSide) {
     Lighting lighting(camera);
     if (const Atmosphere* atmosphere = Atmosphere::Current())

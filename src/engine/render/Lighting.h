@@ -38,6 +38,9 @@ struct Lighting {
     LampPools pools;
 
     bool SpotsReach(const Bounds& bounds) const;
+    /// How far into the fog the nearest part of `bounds` lies: from 1 on, the fog hides all but
+    /// its outline.
+    float FogDepth(const Bounds& bounds) const;
 };
 
 /// Lights a camera's view with the scene's atmosphere and lights. `shadowSide` is the width of the

@@ -89,9 +89,13 @@ void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting)
             const bool sunlit = inSun && sun->frustum.Touches(bounds);
             const bool casts = sunlit && renderer->CastsShadow();
             if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
-                renderer->Draw(list,
-                               {seen, casts, distance, sunlit, seen && lighting.SpotsReach(bounds),
-                                seen && lighting.pools.Reach(bounds)});
+                renderer->Draw(list, {.seen = seen,
+                                      .castsShadow = casts,
+                                      .distance = distance,
+                                      .shadowed = sunlit,
+                                      .spotlit = seen && lighting.SpotsReach(bounds),
+                                      .pooled = seen && lighting.pools.Reach(bounds),
+                                      .fogged = seen && lighting.FogDepth(bounds) >= 1});
             }
         }
     };
