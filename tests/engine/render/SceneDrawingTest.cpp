@@ -177,6 +177,36 @@ TEST_F(SceneDrawing, StreetLampsWaitForTheDarkAndSpotsLightOnlyTheirCone) {
     EXPECT_EQ(SeenAt({3, 0, 0}), black);
 }
 
+// Only what a light reaches, or what the fog leaves visible, is drawn with it: the small cards
+// here test where each stops.
+TEST_F(SceneDrawing, ALightReachesEverySmallThingInItsReachAndTheFogHidesAllBeyondIt) {
+    camera->GetTransform().SetPose({0, 10, 0}, FromAngles({90, 0, 0}));
+    const auto atmosphere = Make<Atmosphere>();
+    atmosphere->ambient = colours::black;
+    atmosphere->fogColour = colours::black;
+    Spawn("{position: [-6, 5, 0], components: {Light: {range: 4, nightOnly: true}}}");
+    Spawn("{position: [6, 3, 0], rotation: [90, 0, 0], components: {Light: {kind: Spot}}}");
+    const auto addCard = [&](Vec3 position) {
+        const auto card = AddCard(position, colours::white, 0.5f);
+        card->material = nullptr;
+        card->GetTransform().SetAngles({90, 0, 0});
+    };
+    const Vec3 inPool(-3.2f, 0, 0), beyondPool(-1.5f, 0, 0), inSpot(6.5f, 0, 0);
+    for (const Vec3& place : {inPool, beyondPool, inSpot}) addCard(place);
+    EXPECT_GT(SeenAt(inPool).r, 5);
+    EXPECT_EQ(SeenAt(beyondPool), black);
+    EXPECT_GT(SeenAt(inSpot).r, 120);
+
+    atmosphere->fogColour = Colour::Hex(0x203050);
+    atmosphere->fogStart = 2;
+    atmosphere->fogEnd = 9.5f;
+    addCard({0, 5, 0});
+    const Pixel fog = ToPixel(atmosphere->fogColour);
+    EXPECT_EQ(SeenAt(inSpot), fog);
+    // Unlit, and part of the way into the fog.
+    EXPECT_LT(SeenAt({0, 5, 0}).b, fog.b * 0.6f);
+}
+
 TEST_F(SceneDrawing, ParticlesLiveTheirTimeWithoutBeingDrawn) {
     const auto emitter =
         Spawn("{components: {ParticleEmitter: {burst: 5, rate: 20, duration: 0.52, lifetime: 1}}}")
