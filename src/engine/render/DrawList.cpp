@@ -100,7 +100,8 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
         const std::uint32_t count = gathered.size() - first;
         if (count > 0) items.push_back({{look, isKept, first, count}, sight.distance});
     };
-    if (sight.seen) {
+    const bool lostInFog = sight.fogged && sight.belowHorizon && paint.look.fog >= 1;
+    if (sight.seen && !lostInFog) {
         const float cubed = sight.distance * sight.distance * sight.distance;
         Look look = paint.look;
         if (sight.fogged && look.fog >= 1) {

@@ -58,6 +58,8 @@ public:
         bool spotlit = false;
         bool pooled = false;
         bool fogged = false;  ///< Wholly hidden in the fog, but for its outline.
+        /// Seen against the ground or the horizon, which beyond the fog are its colour too.
+        bool belowHorizon = false;
     };
 
     struct Paint {

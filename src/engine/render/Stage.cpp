@@ -95,7 +95,8 @@ void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting)
                                       .shadowed = sunlit,
                                       .spotlit = seen && lighting.SpotsReach(bounds),
                                       .pooled = seen && lighting.pools.Reach(bounds),
-                                      .fogged = seen && lighting.FogDepth(bounds) >= 1});
+                                      .fogged = seen && lighting.FogDepth(bounds) >= 1,
+                                      .belowHorizon = bounds.max.y < view.position.y});
             }
         }
     };
