@@ -7,6 +7,9 @@
 namespace kerbside {
 namespace {
 
+/// How much larger the smallest triangle drawn is, for what lies wholly in the fog.
+constexpr float fogGrain = 8;
+
 /// Normals turn with the cofactors of a matrix, which exist even when a scale is zero.
 glm::mat3 NormalMatrix(const Mat4& matrix) {
     const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
@@ -102,17 +105,19 @@ void DrawList::AddMesh(const Model::Mesh& mesh, const Mat4& matrix, const Paint&
     };
     const bool lostInFog = sight.fogged && sight.belowHorizon && paint.look.fog >= 1;
     if (sight.seen && !lostInFog) {
-        const float cubed = sight.distance * sight.distance * sight.distance;
+        float least = 2 * grain.seen * sight.distance * sight.distance * sight.distance;
         Look look = paint.look;
         if (sight.fogged && look.fog >= 1) {
-            // Only the fog's colour shows, which no light changes.
+            // Only the fog's colour shows, which no light changes. Small triangles add nothing
+            // but to the outline, so even fewer are worth their price.
             look.lit = false;
             look.glow = 0;
+            least *= fogGrain;
         }
         look.shadowed = sight.shadowed && look.lit;
         look.spotlit = sight.spotlit && look.lit;
         look.pooled = sight.pooled && look.lit;
-        gather(opaque ? opaqueItems : blendedItems, look, camera.eye, 2 * grain.seen * cubed);
+        gather(opaque ? opaqueItems : blendedItems, look, camera.eye, least);
     }
     if (castsShadow) gather(shadowItems, {}, Vec4(toSun, 0), 2 * grain.shadow);
 }
