@@ -58,7 +58,8 @@ public:
         bool spotlit = false;
         bool pooled = false;
         bool fogged = false;  ///< Wholly hidden in the fog, but for its outline.
-        /// Seen against the ground or the horizon, which beyond the fog are its colour too.
+        /// Seen against the ground or a sky below the horizon, which beyond the fog are its colour
+        /// too.
         bool belowHorizon = false;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Sky.h"
 
 #include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
@@ -150,6 +151,12 @@ private:
 };
 
 }  // namespace
+
+bool ShowsSky(const Camera& camera) {
+    const Atmosphere* atmosphere = Atmosphere::Current();
+    return camera.background == Camera::Background::Sky && !camera.orthographic && atmosphere &&
+           atmosphere->sky;
+}
 
 void DrawSky(DrawList& list, const Atmosphere& atmosphere, Vec3 toSun, float radius) {
     SkyBuilder builder(list, atmosphere, radius);

@@ -5,7 +5,11 @@
 namespace kerbside {
 
 class Atmosphere;
+class Camera;
 class DrawList;
+
+/// Whether `camera` shows the sky of the current atmosphere behind everything else.
+bool ShowsSky(const Camera& camera);
 
 /// Adds the dome, the sun or the moon, the stars and the clouds. `radius` is any distance that the
 /// camera can see at.

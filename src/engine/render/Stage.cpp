@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Sky.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/SceneObject.h"
 
@@ -76,6 +77,8 @@ void Stage::Refresh() {
 void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting) const {
     const View& view = list.CameraView();
     const View* sun = lighting.shadowView ? &*lighting.shadowView : nullptr;
+    // Below the horizon the sky is the fog's colour, as is the ground beyond the fog.
+    const bool fogBelowHorizon = ShowsSky(camera);
     const auto draw = [&](const RendererGroup& group, bool inView, bool inSun) {
         for (Renderer* renderer : group.members) {
             const Bounds& bounds = renderer->bounds;
@@ -84,19 +87,21 @@ void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting)
             // Nothing gets smaller with distance when the rays are parallel.
             const float distance = view.DistanceTo(bounds);
             if (distance > renderer->drawDistance && !view.IsOrthographic()) continue;
+            if (distance >= camera.CullDistance(renderer->Layer())) continue;
 
             const bool seen = inView && view.frustum.Touches(bounds);
             const bool sunlit = inSun && sun->frustum.Touches(bounds);
             const bool casts = sunlit && renderer->CastsShadow();
-            if ((seen || casts) && distance < camera.CullDistance(renderer->Layer())) {
-                renderer->Draw(list, {.seen = seen,
-                                      .castsShadow = casts,
-                                      .distance = distance,
-                                      .shadowed = sunlit,
-                                      .spotlit = seen && lighting.SpotsReach(bounds),
-                                      .pooled = seen && lighting.pools.Reach(bounds),
-                                      .fogged = seen && lighting.FogDepth(bounds) >= 1,
-                                      .belowHorizon = bounds.max.y < view.position.y});
+            if (seen || casts) {
+                renderer->Draw(list,
+                               {.seen = seen,
+                                .castsShadow = casts,
+                                .distance = distance,
+                                .shadowed = sunlit,
+                                .spotlit = seen && lighting.SpotsReach(bounds),
+                                .pooled = seen && lighting.pools.Reach(bounds),
+                                .fogged = seen && lighting.FogDepth(bounds) >= 1,
+                                .belowHorizon = fogBelowHorizon && bounds.max.y < view.position.y});
             }
         }
     };

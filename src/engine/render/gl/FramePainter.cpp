@@ -120,8 +120,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
     const View view = camera.ViewOf(area);
     Lighting lighting = GatherLighting(view, shadows.side);
     const Atmosphere* atmosphere = Atmosphere::Current();
-    const bool showsSky = camera.background == Camera::Background::Sky && !camera.orthographic &&
-                          atmosphere && atmosphere->sky;
+    const bool showsSky = ShowsSky(camera);
 
     list.Begin(view, lighting.toSun,
                shadows.soft ? DrawList::Grain{} : CoarseGrain(camera, area, lighting));
