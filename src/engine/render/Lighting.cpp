@@ -79,8 +79,16 @@ void AddLamp(Lighting& lighting, const Light& lamp, const View& camera) {
 }  // namespace
 
 bool Lighting::SpotsReach(const Bounds& bounds) const {
+    // The box is taken as the ball around it, which the cone may touch beyond its edge.
+    const Vec3 centre = bounds.Centre();
+    const float radius = Length(bounds.Size()) / 2;
     return std::any_of(spots.begin(), spots.end(), [&](const Spot& spot) {
-        return Distance(bounds.ClosestPoint(spot.position), spot.position) < spot.range;
+        const Vec3 ray = centre - spot.position;
+        const float distance = Length(ray);
+        if (distance - radius >= spot.range) return false;
+        if (distance <= radius) return true;
+        const float spread = Radians(spot.angle / 2) + std::asin(radius / distance);
+        return spread >= pi || Dot(ray, spot.direction) >= distance * std::cos(spread);
     });
 }
 
