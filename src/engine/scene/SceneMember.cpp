@@ -33,7 +33,7 @@ std::string SceneMember::Path() const {
 Component* SceneMember::First(Reach reach, Inactive inactive, Matcher matches) const {
     Component* found = nullptr;
     Walk(*owner, reach == Reach::Down, reach == Reach::Up, inactive, [&](Component& component) {
-        if (matches(component)) found = &component;
+        if (component.GetType().Accepts(matches, component)) found = &component;
         return found != nullptr;
     });
     return found;
@@ -42,7 +42,7 @@ Component* SceneMember::First(Reach reach, Inactive inactive, Matcher matches) c
 std::vector<Component*> SceneMember::All(Reach reach, Inactive inactive, Matcher matches) const {
     std::vector<Component*> found;
     Walk(*owner, reach == Reach::Down, reach == Reach::Up, inactive, [&](Component& component) {
-        if (matches(component)) found.push_back(&component);
+        if (component.GetType().Accepts(matches, component)) found.push_back(&component);
         return false;
     });
     return found;

@@ -40,6 +40,12 @@ bool Type::DerivesFrom(const Type& other) const {
     return this == &other || (base && base->DerivesFrom(other));
 }
 
+bool Type::Accepts(Matcher matches, const Component& component) const {
+    const auto [answer, isNew] = accepted.try_emplace(matches);
+    if (isNew) answer->second = matches(component);
+    return answer->second;
+}
+
 const FieldInfo* Type::FindField(std::string_view fieldName) const {
     for (const auto& field : fields) {
         if (field->name == fieldName) return field.get();

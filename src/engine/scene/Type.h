@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/SceneMember.h"
@@ -68,6 +69,9 @@ public:
 
     /// True for the type itself too.
     bool DerivesFrom(const Type& other) const;
+    /// Whether `matches` accepts `component`, which is of this type. A matcher tests the class, so
+    /// the first answer serves every later component of the type.
+    bool Accepts(Matcher matches, const Component& component) const;
 
     // Both include inherited members, and give null when there is none.
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -89,6 +93,9 @@ public:
     std::vector<std::shared_ptr<MethodInfo>> methods;
     std::unique_ptr<Component> (*create)() = nullptr;  ///< Null unless it is a concrete component.
     unsigned hooks = 0;
+
+private:
+    mutable std::unordered_map<Matcher, bool> accepted;
 };
 
 }  // namespace kerbside

@@ -192,16 +192,22 @@ void World::RunHook(Type::Hook hook) {
 }
 
 std::vector<Component*> World::FindMatching(Matcher matches) {
-    // A matcher tests the class, so that one answer serves every component of a type.
-    std::unordered_map<const Type*, bool>& answers = matchedTypes[matches];
+    Shortlist& shortlist = shortlists[matches];
+    if (shortlist.typesSeen != byType.size()) {
+        shortlist.typesSeen = byType.size();
+        shortlist.lists.clear();
+        for (auto& [type, list] : byType) {
+            std::erase(list, nullptr);
+            if (list.empty() || type->Accepts(matches, *list.back()))
+                shortlist.lists.emplace_back(type, &list);
+        }
+    }
+
     std::vector<Component*> found;
-    for (auto& [type, list] : byType) {
-        while (!list.empty() && !list.back()) list.pop_back();
-        if (list.empty()) continue;
-        const auto [answer, isNew] = answers.try_emplace(type);
-        if (isNew) answer->second = matches(*list.back());
-        if (!answer->second) continue;
-        for (const Ref<Component>& component : list) {
+    for (const auto& [type, list] : shortlist.lists) {
+        while (!list->empty() && !list->back()) list->pop_back();
+        if (list->empty() || !type->Accepts(matches, *list->back())) continue;
+        for (const Ref<Component>& component : *list) {
             if (component && component->GetObject().activeInHierarchy) found.push_back(&*component);
         }
     }

@@ -89,8 +89,13 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Transform*> roots;
     std::unordered_map<const Type*, std::vector<Ref<Component>>> byType;
-    /// Whether each matcher has accepted each type, for `FindMatching`.
-    std::unordered_map<Matcher, std::unordered_map<const Type*, bool>> matchedTypes;
+    /// For `FindMatching`: the lists of the types that a matcher accepts, or that had no component
+    /// to ask about when the shortlist was drawn up.
+    struct Shortlist {
+        std::vector<std::pair<const Type*, std::vector<Ref<Component>>*>> lists;
+        size_t typesSeen = 0;
+    };
+    std::unordered_map<Matcher, Shortlist> shortlists;
     std::array<std::vector<Ref<Component>>, 3> hookLists;
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomed;
