@@ -2,6 +2,17 @@
 
 namespace kerbside::playtest {
 
+namespace {
+
+/// The same as std::floor, which is a library call where the processor's rounding instructions
+/// cannot be assumed.
+int Floor(float value) {
+    const int whole = static_cast<int>(value);
+    return whole - static_cast<int>(value < static_cast<float>(whole));
+}
+
+}  // namespace
+
 bool ObstacleMap::Fits(const Footprint& vehicle, const GroundPose& pose, float clearance) {
     const Vec2 nose = pose.position + pose.Forward() * (vehicle.front + clearance);
     const Vec2 tail = pose.position - pose.Forward() * (vehicle.back + clearance);
@@ -10,28 +21,35 @@ bool ObstacleMap::Fits(const Footprint& vehicle, const GroundPose& pose, float c
            IsLineFree(tail + across, tail - across) && IsLineFree(tail - across, nose - across);
 }
 
+bool ObstacleMap::IsBlocked(int x, int y) {
+    const glm::ivec2 corner(x >> patchShift, y >> patchShift);
+    if (!recent || corner != recentCorner) Visit(corner);
+    Cell& known = (*recent)[y & (patchSide - 1)][x & (patchSide - 1)];
+    if (known == Cell::Unknown) known = Look({x, y});
+    return known == Cell::Blocked;
+}
+
 bool ObstacleMap::IsLineFree(Vec2 from, Vec2 to) {
     const int steps = static_cast<int>(glm::distance(from, to) / cellSize) + 1;
     const Vec2 step = (to - from) / static_cast<float>(steps);
-    for (int i = 0; i < steps; ++i, from += step) {
-        if (IsBlocked(from)) return false;
+    // In cells, which are a power of two in size, so that scaling rounds nothing.
+    Vec2 at = from / cellSize;
+    const Vec2 pace = step / cellSize;
+    for (int i = 0; i < steps; ++i, at += pace) {
+        if (IsBlocked(Floor(at.x), Floor(at.y))) return false;
     }
     return true;
 }
 
-bool ObstacleMap::IsBlocked(Vec2 place) {
-    const glm::ivec2 index(glm::floor(place / cellSize));
-    const glm::ivec2 within(WrapIndex(index.x, patchSide), WrapIndex(index.y, patchSide));
-    const std::pair corner(index.x - within.x, index.y - within.y);
-    if (recent == patches.end() || recent->first != corner) {
-        recent = patches.try_emplace(corner).first;
-    }
+void ObstacleMap::Visit(glm::ivec2 corner) {
+    const auto key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(corner.x)) << 32 |
+                     static_cast<std::uint32_t>(corner.y);
+    recent = &patches[key];
+    recentCorner = corner;
+}
 
-    Cell& cell = recent->second[within.y][within.x];
-    if (cell == Cell::Unknown) {
-        cell = probe((Vec2(index) + 0.5f) * cellSize) ? Cell::Blocked : Cell::Free;
-    }
-    return cell == Cell::Blocked;
+ObstacleMap::Cell ObstacleMap::Look(glm::ivec2 cell) const {
+    return probe((Vec2(cell) + 0.5f) * cellSize) ? Cell::Blocked : Cell::Free;
 }
 
 }  // namespace kerbside::playtest

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 #include "playtest/driver/Path.h"
 
@@ -24,18 +23,25 @@ public:
 
 private:
     static constexpr float cellSize = 0.25f;
-    static constexpr int patchSide = 64;  ///< In cells.
+    static constexpr int patchShift = 6;
+    static constexpr int patchSide = 1 << patchShift;  ///< In cells.
 
     enum class Cell : std::uint8_t { Unknown, Free, Blocked };
     using Patch = std::array<std::array<Cell, patchSide>, patchSide>;
-    using Patches = std::map<std::pair<int, int>, Patch>;
 
-    bool IsBlocked(Vec2 place);
     bool IsLineFree(Vec2 from, Vec2 to);
+    /// Of the cell in column x and row y.
+    bool IsBlocked(int x, int y);
+    /// Makes the patch whose first cell is at `corner` times its side the recent one.
+    void Visit(glm::ivec2 corner);
+    Cell Look(glm::ivec2 cell) const;
 
     Probe probe;
-    Patches patches;
-    Patches::iterator recent = patches.end();
+    /// By the patch's column and row, packed into one number.
+    std::unordered_map<std::uint64_t, Patch> patches;
+    // A line mostly stays within one patch.
+    Patch* recent = nullptr;
+    glm::ivec2 recentCorner{0};
 };
 
 }  // namespace kerbside::playtest
