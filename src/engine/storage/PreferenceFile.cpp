@@ -18,14 +18,6 @@ namespace {
 
 constexpr int busyMilliseconds = 200;
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Statement Prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    return {statement, &sqlite3_finalize};
-}
-
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
@@ -65,6 +57,10 @@ void PreferenceFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
+void PreferenceFile::Finaliser::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
 StoredValues PreferenceFile::Load() {
     StoredValues values;
     std::error_code ignored;
@@ -76,7 +72,7 @@ StoredValues PreferenceFile::Load() {
     const bool isFrozen = result != SQLITE_OK && !IsDamage(result) && (ignored || journalSize == 0);
     if (isFrozen) result = OpenFrozen();
     if (result == SQLITE_OK) result = ReadAll(values);
-    if (isFrozen || result != SQLITE_OK) database.reset();
+    if (isFrozen || result != SQLITE_OK) Close();
     if (result == SQLITE_OK) return values;
 
     if (!IsDamage(result) || !SetAside()) {
@@ -90,17 +86,17 @@ StoredValues PreferenceFile::Load() {
 bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string>& keys) {
     if (isUnread) return false;
     int result = database ? SQLITE_OK : Open();
-    if (result == SQLITE_OK) result = Execute("BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) result = Run(beginning, "BEGIN IMMEDIATE");
     for (auto key = keys.begin(); key != keys.end() && result == SQLITE_OK; ++key) {
         const auto found = values.find(*key);
         result = Write(*key, found == values.end() ? nullptr : &found->second);
     }
-    if (result == SQLITE_OK) result = Execute("COMMIT");
+    if (result == SQLITE_OK) result = Run(committing, "COMMIT");
     if (result == SQLITE_OK) {
         if (std::exchange(hasComplained, false)) Log::Info("Progress is being saved again.");
         return true;
     }
-    database.reset();  // Which rolls back.
+    Close();  // Which rolls back.
     if (!std::exchange(hasComplained, true)) {
         Complain(fmt::format("Progress cannot be saved to {} ({}); the game will keep trying.",
                              path.string(), sqlite3_errstr(result)));
@@ -109,6 +105,7 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
 }
 
 int PreferenceFile::Open() {
+    Close();
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     sqlite3* opened = nullptr;
@@ -122,6 +119,7 @@ int PreferenceFile::Open() {
 }
 
 int PreferenceFile::OpenFrozen() {
+    Close();
     std::string escaped = ReplaceAll(path.string(), "%", "%25");
     escaped = ReplaceAll(ReplaceAll(escaped, "?", "%3F"), "#", "%23");
     sqlite3* opened = nullptr;
@@ -136,8 +134,11 @@ int PreferenceFile::Execute(const char* sql) {
 }
 
 int PreferenceFile::ReadAll(StoredValues& values) {
-    const Statement rows = Prepare(database.get(), "SELECT key, value FROM preferences");
-    if (!rows) return sqlite3_errcode(database.get());
+    Statement rows;
+    if (const int prepared = Prepared(rows, "SELECT key, value FROM preferences");
+        prepared != SQLITE_OK) {
+        return prepared;
+    }
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         if (auto value = ColumnValue(rows.get(), 1)) {
@@ -148,17 +149,45 @@ int PreferenceFile::ReadAll(StoredValues& values) {
 }
 
 int PreferenceFile::Write(const std::string& key, const StoredValue* value) {
-    const Statement statement =
-        Prepare(database.get(), value ? "INSERT OR REPLACE INTO preferences VALUES(?, ?)"
-                                      : "DELETE FROM preferences WHERE key = ?");
-    if (!statement) return sqlite3_errcode(database.get());
+    Statement& statement = value ? inserting : removing;
+    const int prepared =
+        Prepared(statement, value ? "INSERT OR REPLACE INTO preferences VALUES(?, ?)"
+                                  : "DELETE FROM preferences WHERE key = ?");
+    if (prepared != SQLITE_OK) return prepared;
     BindText(statement.get(), 1, key);
     if (const auto* whole = std::get_if<int>(value)) sqlite3_bind_int(statement.get(), 2, *whole);
     if (const auto* real = std::get_if<float>(value))
         sqlite3_bind_double(statement.get(), 2, *real);
     if (const auto* text = std::get_if<std::string>(value)) BindText(statement.get(), 2, *text);
+    return Step(statement);
+}
+
+int PreferenceFile::Prepared(Statement& statement, const char* sql) {
+    if (statement) return SQLITE_OK;
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return result;
+}
+
+int PreferenceFile::Run(Statement& statement, const char* sql) {
+    const int prepared = Prepared(statement, sql);
+    return prepared == SQLITE_OK ? Step(statement) : prepared;
+}
+
+int PreferenceFile::Step(Statement& statement) {
     const int result = sqlite3_step(statement.get());
+    // Left ready for the next time, and holding none of the caller's texts.
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
     return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void PreferenceFile::Close() {
+    for (Statement* statement : {&beginning, &committing, &inserting, &removing}) {
+        statement->reset();
+    }
+    database.reset();
 }
 
 bool PreferenceFile::SetAside() {

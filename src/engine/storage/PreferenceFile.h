@@ -8,6 +8,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kerbside {
 
@@ -29,6 +30,10 @@ private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+    struct Finaliser {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finaliser>;
 
     // These return SQLite's result codes.
     int Open();
@@ -36,11 +41,24 @@ private:
     int Execute(const char* sql);
     int ReadAll(StoredValues& values);
     int Write(const std::string& key, const StoredValue* value);
+    /// Prepares `statement` from `sql` unless it was already.
+    int Prepared(Statement& statement, const char* sql);
+    /// Runs a statement that takes no values and returns no rows.
+    int Run(Statement& statement, const char* sql);
+    /// Runs a prepared statement with the values bound to it, and makes it ready to be run again.
+    int Step(Statement& statement);
+    void Close();
 
     bool SetAside();
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
+    // Saving happens after most frames of play, and preparing its statements costs more than
+    // running them. They are finalised before the database is closed.
+    Statement beginning;
+    Statement committing;
+    Statement inserting;
+    Statement removing;
     /// There is a save that could not be read, which a fresh start must not overwrite.
     bool isUnread = false;
     bool hasComplained = false;
