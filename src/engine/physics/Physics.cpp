@@ -43,6 +43,27 @@ std::vector<RayHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float lengt
     return hits;
 }
 
+std::vector<Ref<Collider>> Physics::FindNear(Vec3 centre, Vec3 reach) {
+    Refresh();
+    const Volume box{.centre = centre, .rotation = {}, .extent = reach};
+    candidates.clear();
+    scenery.FindNear(box, candidates);
+    actors.FindNear(box, candidates);
+    return {candidates.begin(), candidates.end()};
+}
+
+std::vector<RayHit> Physics::CastRayAllAmong(std::span<const Ref<Collider>> colliders, Vec3 origin,
+                                             Vec3 direction, float length, LayerMask layers) {
+    const Ray ray{origin, Normalised(direction)};
+    std::vector<RayHit> hits;
+    if (ray.direction == Vec3()) return hits;
+    for (const Ref<Collider>& collider : colliders) {
+        if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
 void Physics::Step() {
     Refresh();
     for (Body* body : bodies) body->BeginStep(Time::physicsStep);

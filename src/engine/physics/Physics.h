@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/PerRun.h"
@@ -36,6 +37,15 @@ public:
     /// One hit for each collider on the way, nearest first.
     std::vector<RayHit> CastRayAll(Vec3 origin, Vec3 direction, float length,
                                    LayerMask layers = LayerMask::All());
+
+    /// The colliders whose bounds may meet a box along the world's axes, given by its centre and
+    /// half its size. They hold until something moves or is enabled.
+    std::vector<Ref<Collider>> FindNear(Vec3 centre, Vec3 reach);
+    /// `CastRayAll` among some colliders only: cheaper for many rays through one small place, with
+    /// the colliders near it. Hits at the same distance may come in another order.
+    static std::vector<RayHit> CastRayAllAmong(std::span<const Ref<Collider>> colliders,
+                                               Vec3 origin, Vec3 direction, float length,
+                                               LayerMask layers = LayerMask::All());
 
     /// The layers that collide with and set off a layer: all but the project's `ignoredContacts`.
     LayerMask LayersMetBy(int layer) const { return layersMet[static_cast<size_t>(layer)]; }

@@ -1,6 +1,8 @@
 #include "playtest/driver/Navigator.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "engine/physics/Car.h"
 #include "engine/physics/CharacterController.h"
@@ -60,16 +62,41 @@ bool IsInTheWay(Collider& collider) {
     return root.Tag() != "Player";
 }
 
-/// Looks down on a place: it is blocked when it has no ground, or something stands on that.
-bool IsBlocked(Vec2 place, LayerMask ground) {
-    std::optional<float> top;
-    for (const RayHit& hit :
-         PerRun<Physics>().CastRayAll({place.x, 200, place.y}, -axis::up, 220)) {
-        if (ground.Contains(hit.collider->Layer())) return top && *top > hit.point.y + kerbHeight;
-        if (!top && IsInTheWay(*hit.collider)) top = hit.point.y;
+/// Looks down on places: one is blocked when it has no ground, or something stands on that. What
+/// stands in each square of the ground is found once, since most of a plan's places lie close.
+class Survey {
+public:
+    bool IsBlocked(Vec2 place) {
+        const std::vector<Ref<Collider>>& near = Near(place);
+        std::optional<float> top;
+        for (const RayHit& hit :
+             Physics::CastRayAllAmong(near, {place.x, 200, place.y}, -axis::up, 220)) {
+            if (ground.Contains(hit.collider->Layer()))
+                return top && *top > hit.point.y + kerbHeight;
+            if (!top && IsInTheWay(*hit.collider)) top = hit.point.y;
+        }
+        return true;
     }
-    return true;
-}
+
+private:
+    static constexpr float side = 4;
+    /// Bounds that touch a square's edge count as in it, whatever rounding does.
+    static constexpr float margin = 1;
+
+    const std::vector<Ref<Collider>>& Near(Vec2 place) {
+        const glm::ivec2 square(glm::floor(place / side));
+        const auto [found, isNew] = squares.try_emplace({square.x, square.y});
+        if (isNew) {
+            const Vec2 middle = (Vec2(square) + 0.5f) * side;
+            found->second = PerRun<Physics>().FindNear(
+                {middle.x, 90, middle.y}, Vec3(side / 2 + margin, 111, side / 2 + margin));
+        }
+        return found->second;
+    }
+
+    LayerMask ground = LayerMask::Of({"Ground"});
+    std::map<std::pair<int, int>, std::vector<Ref<Collider>>> squares;
+};
 
 }  // namespace
 
@@ -112,7 +139,7 @@ Goal Navigator::NextGoal() const {
 
 Plan Navigator::PlanFor(const Goal& goal) const {
     ObstacleMap obstacles(
-        [ground = LayerMask::Of({"Ground"})](Vec2 place) { return IsBlocked(place, ground); });
+        [survey = std::make_shared<Survey>()](Vec2 place) { return survey->IsBlocked(place); });
     const GroundPose start = RearAxleOf(*rule.userCar);
     const float from = Along(start.position);
     const float to = LaneExit(goal, obstacles);
