@@ -111,8 +111,8 @@ void Contacts::Tell(Collider& collider, Collider& other, const Pair& pair, Phase
     const std::function<void(Component&)> hear = std::cref(hearOf);
     const Ref<Body> body = collider.body;
     const bool nested = body && &body->GetObject() != &collider.GetObject();
-    World::Deliver(collider.GetObject(), hear);
-    if (nested && body) World::Deliver(body->GetObject(), hear);
+    World::Deliver(collider.GetObject(), hear, Type::Contact);
+    if (nested && body) World::Deliver(body->GetObject(), hear, Type::Contact);
 }
 
 }  // namespace kerbside

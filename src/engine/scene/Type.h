@@ -62,7 +62,13 @@ public:
 class Type {
 public:
     /// The hooks that are called only on types that override them.
-    enum Hook : unsigned { Frame = 1, LateFrame = 2, PhysicsStep = 4, TransformMoved = 8 };
+    enum Hook : unsigned {
+        Frame = 1,
+        LateFrame = 2,
+        PhysicsStep = 4,
+        TransformMoved = 8,
+        Contact = 16,  ///< Any of the trigger and collision hooks.
+    };
 
     /// The C++ name below our namespace, with dots: "Zolvi.Widget.UITween".
     static std::string NameOf(const std::type_info& type);

@@ -96,8 +96,8 @@ void RunDescribe(Type& type, void (*describe)(TypeInfo<Described>&)) {
 }
 
 /// A hook that is inherited still has Component's type; a private override has none at all here.
-template <class Hook>
-concept Inherited = std::is_same_v<Hook, void (Component::*)()>;
+template <class Hook, class... Arguments>
+concept Inherited = std::is_same_v<Hook, void (Component::*)(Arguments...)>;
 
 template <class T>
 unsigned OverriddenHooks() {
@@ -107,6 +107,15 @@ unsigned OverriddenHooks() {
     if (!requires { requires Inherited<decltype(&T::OnPhysicsStep)>; }) hooks |= Type::PhysicsStep;
     if (!requires { requires Inherited<decltype(&T::OnTransformMoved)>; })
         hooks |= Type::TransformMoved;
+    if (!requires {
+            requires Inherited<decltype(&T::OnTriggerEnter), Collider&> &&
+                Inherited<decltype(&T::OnTriggerStay), Collider&> &&
+                Inherited<decltype(&T::OnTriggerExit), Collider&> &&
+                Inherited<decltype(&T::OnCollisionEnter), const Collision&> &&
+                Inherited<decltype(&T::OnCollisionStay), const Collision&> &&
+                Inherited<decltype(&T::OnCollisionExit), const Collision&>;
+        })
+        hooks |= Type::Contact;
     return hooks;
 }
 

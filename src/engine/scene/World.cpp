@@ -44,10 +44,12 @@ void World::ReportFault(Ref<SceneMember> member, const std::exception& error) {
     }
 }
 
-void World::Deliver(SceneObject& object, const std::function<void(Component&)>& hook) {
+void World::Deliver(SceneObject& object, const std::function<void(Component&)>& hook,
+                    unsigned overriding) {
     std::vector<Ref<Component>> receivers;
     for (const auto& component : object.components) {
-        if (component->created) receivers.emplace_back(*component);
+        if (component->created && (component->type->hooks & overriding) == overriding)
+            receivers.emplace_back(*component);
     }
     for (const Ref<Component>& component : receivers) {
         if (component) Protect(component, [&] { hook(*component); });

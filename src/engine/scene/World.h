@@ -28,7 +28,10 @@ public:
     }
 
     /// Calls `hook` on each created component of an object, disabled ones included, protected.
-    static void Deliver(SceneObject& object, const std::function<void(Component&)>& hook);
+    /// With `overriding`, only on those whose type overrides those hooks: the others would do
+    /// nothing.
+    static void Deliver(SceneObject& object, const std::function<void(Component&)>& hook,
+                        unsigned overriding = 0);
     /// The same for every active object.
     void Broadcast(const std::function<void(Component&)>& hook);
 
