@@ -83,28 +83,30 @@ void OilAdder::OnStart() {
         lastLifeTime = *due;
     } else {
         Preferences::SetInt(startedKey, 1);
-        BeginNextUnit();
+        BeginNextUnit(YearClock());
     }
     StartTask(DecreaseOil());
 }
 
 void OilAdder::OnFrame() {
+    // Looking at the calendar means looking at the time zone, so it is done once a frame.
+    const double now = YearClock();
     // The year has turned, or the clock has been put back.
-    if (lastLifeTime - YearClock() > oneLifeWaitTime + roundingSlack) BeginNextUnit();
+    if (lastLifeTime - now > oneLifeWaitTime + roundingSlack) BeginNextUnit(now);
 
-    const auto untilDue = static_cast<float>(lastLifeTime - YearClock());
+    const auto untilDue = static_cast<float>(lastLifeTime - now);
     const bool refilling = CanUpdateOil();
     if (untilDue <= 0) {
         if (refilling) AddPlayerLife(std::max(std::trunc(-untilDue / oneLifeWaitTime), 1.f));
-        BeginNextUnit();
+        BeginNextUnit(now);
     }
     if (refilling && untilDue < -oneLifeWaitTime) return;
     remainAddoilTime =
         (Player().MaxOil - Player().gameOil) * oneLifeWaitTime + (refilling ? untilDue : 0);
 }
 
-void OilAdder::BeginNextUnit() {
-    lastLifeTime = YearClock() + oneLifeWaitTime;
+void OilAdder::BeginNextUnit(double now) {
+    lastLifeTime = now + oneLifeWaitTime;
     Preferences::SetString(lastRemainTime_Oil, fmt::format("{:.3f}", lastLifeTime));
 }
 

@@ -46,7 +46,8 @@ public:
 
 private:
     Task DecreaseOil();
-    void BeginNextUnit();
+    /// `now` on the year clock.
+    void BeginNextUnit(double now);
 
     static inline Ref<OilAdder> sington;
 
