@@ -21,14 +21,6 @@ bool ObstacleMap::Fits(const Footprint& vehicle, const GroundPose& pose, float c
            IsLineFree(tail + across, tail - across) && IsLineFree(tail - across, nose - across);
 }
 
-bool ObstacleMap::IsBlocked(int x, int y) {
-    const glm::ivec2 corner(x >> patchShift, y >> patchShift);
-    if (!recent || corner != recentCorner) Visit(corner);
-    Cell& known = (*recent)[y & (patchSide - 1)][x & (patchSide - 1)];
-    if (known == Cell::Unknown) known = Look({x, y});
-    return known == Cell::Blocked;
-}
-
 bool ObstacleMap::IsLineFree(Vec2 from, Vec2 to) {
     const int steps = static_cast<int>(glm::distance(from, to) / cellSize) + 1;
     const Vec2 step = (to - from) / static_cast<float>(steps);

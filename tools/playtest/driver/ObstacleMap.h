@@ -30,8 +30,14 @@ private:
     using Patch = std::array<std::array<Cell, patchSide>, patchSide>;
 
     bool IsLineFree(Vec2 from, Vec2 to);
-    /// Of the cell in column x and row y.
-    bool IsBlocked(int x, int y);
+    /// Of the cell in column x and row y. It is asked millions of times a plan, so it is inline.
+    bool IsBlocked(int x, int y) {
+        const glm::ivec2 corner(x >> patchShift, y >> patchShift);
+        if (!recent || corner != recentCorner) Visit(corner);
+        Cell& known = (*recent)[y & (patchSide - 1)][x & (patchSide - 1)];
+        if (known == Cell::Unknown) known = Look({x, y});
+        return known == Cell::Blocked;
+    }
     /// Makes the patch whose first cell is at `corner` times its side the recent one.
     void Visit(glm::ivec2 corner);
     Cell Look(glm::ivec2 cell) const;
