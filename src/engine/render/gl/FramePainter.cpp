@@ -11,6 +11,8 @@ namespace kerbside {
 namespace {
 
 constexpr int samples = 4;
+/// Frames drawn after the last picture before its large targets go.
+constexpr int framesToKeepPictureTargets = 120;
 
 bool IsSoftwareRasteriser() {
     const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -50,6 +52,7 @@ FramePainter::FramePainter()
 void FramePainter::PaintWindow(const Frame& frame, std::function<void()> show) {
     if (software) {
         Paint(frame, 0, false);
+        LetPictureTargetsGo();
     } else {
         // Samples can be resolved only into a target of the very same format, which a window's
         // need not be.
@@ -64,6 +67,7 @@ void FramePainter::PaintWindow(const Frame& frame, std::function<void()> show) {
 void FramePainter::PaintUnseen(const Frame& frame) {
     if (software) {
         Paint(frame, Fit(plain, frame.size, 1).Framebuffer(), false);
+        LetPictureTargetsGo();
     } else {
         PaintSmoothed(frame);
     }
@@ -76,13 +80,19 @@ void FramePainter::ShowEarlierFrame() {
 }
 
 Bitmap FramePainter::PaintPicture(const Frame& frame) {
-    Bitmap picture = PaintSmoothed(frame).Read();
-    if (software) {
-        // They are large, and the next picture may be a long time coming.
+    framesSincePicture = 0;
+    return PaintSmoothed(frame).Read();
+}
+
+void FramePainter::LetPictureTargetsGo() {
+    // They are large, and the next picture may be a long time coming. Yet the rasteriser holds on
+    // to a target for some frames after it is deleted, so pictures taken one after another each
+    // leave theirs behind unless they share one set.
+    if (framesSincePicture < framesToKeepPictureTargets &&
+        ++framesSincePicture == framesToKeepPictureTargets) {
         smoothed.reset();
         fineShadows.reset();
     }
-    return picture;
 }
 
 const Surface& FramePainter::PaintSmoothed(const Frame& frame) {

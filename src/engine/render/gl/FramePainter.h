@@ -47,6 +47,8 @@ private:
     const Surface& PaintSmoothed(const Frame& frame);
     void Paint(const Frame& frame, GLuint target, bool fine);
     void PaintCamera(const Camera& camera, const Target& target, const ShadowMap& shadows);
+    /// Without a graphics card, once pictures have stopped for a while.
+    void LetPictureTargetsGo();
 
     const bool software;
     FrameCost cost;
@@ -57,6 +59,7 @@ private:
     std::optional<ShadowMap> quickShadows, fineShadows;
     std::optional<Surface> smoothed, plain;
     std::function<void()> showEarlierFrame;
+    int framesSincePicture = 0;
 };
 
 }  // namespace kerbside
