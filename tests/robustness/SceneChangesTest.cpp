@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -17,19 +18,32 @@
 namespace kerbside::playtest {
 namespace {
 
-// The resident size is printed but not yet held to a limit: on a quiet machine it settles 40 to
-// 100 MB higher at some round after the warm-up, and by how much differs from run to run. Until
-// that step is explained, a limit would fail at random.
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer keeps its own heap and holds freed memory back, so neither figure tells anything.
 constexpr bool isMemoryMeasured = false;
+#else
+constexpr bool isMemoryMeasured = true;
+#endif
 constexpr int sceneChanges = 200;
 /// The caches of templates, pictures, models and sounds fill during the first rounds.
 constexpr int roundsToWarmUp = 5;
-/// The software renderer holds on to some memory for a few rounds now and then, so the least of
-/// these many rounds is compared.
-constexpr int roundsCompared = 5;
-constexpr double allowedGrowthMegabytes = 4;
+/// The software renderer now and then holds 3 to 6 MB more for a few rounds, so the least of these
+/// many rounds is compared.
+constexpr int roundsCompared = 10;
+/// Between the least of the first and of the last rounds, both figures have been seen to differ by
+/// -3 to +4.2 MB over 200 changes, in runs alone and four side by side. Keeping 40 kB of each
+/// scene change would cross this.
+constexpr double allowedGrowthMegabytes = 8;
 
-/// After handing back to the system what the heap no longer uses.
+/// What the heap has handed out and not had back, in all its arenas and mappings. The software
+/// renderer's textures and targets are among it.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// After handing back to the system what the heap no longer uses. Beside the heap in use, this
+/// counts the libraries, the renderer's compiled shaders and the heap's part-used pages.
 double ResidentMegabytes() {
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
@@ -43,13 +57,18 @@ struct Holdings {
     size_t objects;
     int graphicsResources;
     int voices;
-    double megabytes;
+    double heapMegabytes;
+    double residentMegabytes;
 };
 
 /// Goes round the title, the garage and a level the way the buttons do, loading screens between,
 /// and draws a frame in each so that what they show reaches the graphics card.
 class SceneChanges : public testing::Test {
 protected:
+    /// The software renderer writes the shaders it compiles to a cache on disk through a queue of
+    /// its own, which holds some megabytes more or less by how busy the disk is.
+    static void SetUpTestSuite() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+
     void Do(const std::string& line) { Language::Get().Execute(session, Line(line)); }
 
     void GoTo(const std::string& scene, const std::function<void()>& change) {
@@ -70,14 +89,14 @@ protected:
         session.Wait(1);
         PerRun<Display>().Capture();
         return {World::Current().ObjectCount(), Display::ResourceCount(), Voice::LiveCount(),
-                ResidentMegabytes()};
+                HeapInUseMegabytes(), ResidentMegabytes()};
     }
 
     Session session;
     int changes = 0;
 };
 
-TEST_F(SceneChanges, LeaveTheCountsOfObjectsGraphicsResourcesAndVoicesFlat) {
+TEST_F(SceneChanges, LeaveMemoryAndTheCountsOfObjectsGraphicsResourcesAndVoicesFlat) {
     Do("pref IsInterstitialOpen 0");
     Do("start Cover");
     std::string scene = Scenes::ActiveName();
@@ -94,26 +113,29 @@ TEST_F(SceneChanges, LeaveTheCountsOfObjectsGraphicsResourcesAndVoicesFlat) {
     }
     Holdings before = rounds.front();
     Holdings after = rounds.back();
-    const auto least = [](auto first, auto last) {
-        return std::min_element(first, last,
-                                [](const Holdings& one, const Holdings& other) {
-                                    return one.megabytes < other.megabytes;
-                                })
-            ->megabytes;
+    const auto least = [](auto first, auto last, double Holdings::*megabytes) {
+        const auto fewer = [&](const Holdings& one, const Holdings& other) {
+            return one.*megabytes < other.*megabytes;
+        };
+        return (*std::min_element(first, last, fewer)).*megabytes;
     };
-    before.megabytes = least(rounds.begin(), rounds.begin() + roundsCompared);
-    after.megabytes = least(rounds.end() - roundsCompared, rounds.end());
+    for (const auto megabytes : {&Holdings::heapMegabytes, &Holdings::residentMegabytes}) {
+        before.*megabytes = least(rounds.begin(), rounds.begin() + roundsCompared, megabytes);
+        after.*megabytes = least(rounds.end() - roundsCompared, rounds.end(), megabytes);
+    }
 
     fmt::print(
-        "After {} scene changes: {} objects, {} graphics resources, {} voices, {:.1f} MB; "
-        "before them {}, {}, {}, {:.1f} MB.\n",
+        "After {} scene changes: {} objects, {} graphics resources, {} voices, {:.1f} MB of heap "
+        "in use, {:.1f} MB resident; before them {}, {}, {}, {:.1f} MB, {:.1f} MB.\n",
         changes - changesBefore, after.objects, after.graphicsResources, after.voices,
-        after.megabytes, before.objects, before.graphicsResources, before.voices, before.megabytes);
+        after.heapMegabytes, after.residentMegabytes, before.objects, before.graphicsResources,
+        before.voices, before.heapMegabytes, before.residentMegabytes);
     EXPECT_EQ(after.objects, before.objects);
     EXPECT_EQ(after.graphicsResources, before.graphicsResources);
     EXPECT_EQ(after.voices, before.voices);
     if (isMemoryMeasured) {
-        EXPECT_LT(after.megabytes - before.megabytes, allowedGrowthMegabytes);
+        EXPECT_LT(after.heapMegabytes - before.heapMegabytes, allowedGrowthMegabytes);
+        EXPECT_LT(after.residentMegabytes - before.residentMegabytes, allowedGrowthMegabytes);
     }
 }
 
