@@ -1,5 +1,7 @@
 #include "engine/content/Scenes.h"
 
+#include <malloc.h>
+
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Resources.h"
@@ -65,6 +67,11 @@ void Scenes::Activate(SceneLoad& load) {
     }
     world.Admit(std::exchange(load.roots, {}));
     world.Broadcast([&](Component& component) { component.OnSceneLoaded(load.name); });
+
+    // The heap keeps what is freed, or the software rasteriser would hand its working memory back
+    // and fetch it again every frame. What the scene that has gone held is handed back here, which
+    // takes a millisecond or two.
+    if (load.mode == Mode::Single) malloc_trim(0);
 }
 
 }  // namespace kerbside
