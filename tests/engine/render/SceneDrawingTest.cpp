@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PictureTest.h"
+#include "engine/render/Projector.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/Texture.h"
 
@@ -205,6 +206,21 @@ TEST_F(SceneDrawing, ALightReachesEverySmallThingInItsReachAndTheFogHidesAllBeyo
     EXPECT_EQ(SeenAt(inSpot), fog);
     // Unlit, and part of the way into the fog.
     EXPECT_LT(SeenAt({0, 5, 0}).b, fog.b * 0.6f);
+}
+
+TEST_F(SceneDrawing, AProjectorMarksTheGroundUnderItsBeamAndNoFurtherThanItsRange) {
+    LookDownAtGround();
+    Make<Atmosphere>()->ambient = colours::black;
+    const auto projector = Spawn(R"({position: [0, 4, 0], rotation: [90, 0, 0],
+                                     components: {Projector: {colour: "#FF0000", angle: 90}}})")
+                               ->GetComponent<Projector>();
+    EXPECT_GT(SeenAt({0, 0, 0}).r, 200);
+    EXPECT_GT(SeenAt({2, 0, 0}).r, 60);
+    EXPECT_EQ(SeenAt({5, 0, 0}), black);
+
+    projector->range = 2;
+    EXPECT_GT(SeenAt({0, 0, 0}).r, 200);
+    EXPECT_EQ(SeenAt({2, 0, 0}), black);
 }
 
 TEST_F(SceneDrawing, ParticlesLiveTheirTimeWithoutBeingDrawn) {
