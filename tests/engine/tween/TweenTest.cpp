@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,29 @@ TEST_F(Tweens, TurnsGoTheShortWayUnlessLiteral) {
     tween::Angles(mover, {0, 10, 0}, 1, tween::Turn::Literal).Eased(Ease::Linear);
     Run(0.5s);
     EXPECT_NEAR(mover->Angles().y, 180, 0.01);
+}
+
+TEST(Eases, FollowTheirCurvesFromNoughtToOne) {
+    // The usual in and out curves; an in-out form runs the in curve to half-way and mirrors it.
+    const std::tuple<Ease, float, float> points[] = {
+        {Ease::OutBounce, 0.2f, 0.3025f},     {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.8f, 0.94f},       {Ease::OutBounce, 0.95f, 0.984531f},
+        {Ease::InBounce, 0.3f, 0.069375f},    {Ease::InOutBounce, 0.25f, 0.117188f},
+        {Ease::InOutBounce, 0.6f, 0.65125f},  {Ease::OutElastic, 0.1f, 1.25f},
+        {Ease::OutElastic, 0.3f, 0.875f},     {Ease::InElastic, 0.9f, -0.25f},
+        {Ease::InOutElastic, 0.45f, -0.125f}, {Ease::OutBack, 0.5f, 1.087697f},
+        {Ease::InBack, 0.5f, -0.087698f},     {Ease::InOutBack, 0.8f, 1.049676f},
+        {Ease::InQuart, 0.5f, 0.0625f},       {Ease::OutCirc, 0.5f, 0.866025f},
+    };
+    for (const auto& [ease, progress, value] : points) {
+        EXPECT_NEAR(Evaluate(ease, progress), value, 1e-4)
+            << static_cast<int>(ease) << " at " << progress;
+    }
+    for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+        for (const float end : {0.0f, 1.0f}) {
+            EXPECT_EQ(Evaluate(static_cast<Ease>(ease), end), end) << ease;
+        }
+    }
 }
 
 }  // namespace
