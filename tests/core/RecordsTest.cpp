@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include <fmt/core.h>
 
 #include "core/data/GDECarData.h"
 #include "core/data/GDEDataExtensions.h"
+#include "core/data/GDEItemData.h"
 #include "core/data/GDESceneDataData.h"
 #include "core/data/Main.h"
 #include "engine/base/Launch.h"
@@ -70,6 +72,25 @@ TEST_F(Records, OnlyChangesAreSavedAndTheyOutliveTheRun) {
     EXPECT_EQ(Preferences::GetInt("UserData_isDayTime", 1), 0);
     EXPECT_EQ(Car("car2")->nowpaint->Key(), "car2_Paint3");
     EXPECT_TRUE(Data::IsNullOrEmpty(Car("car2")->nowwheel.Get()));
+}
+
+TEST_F(Records, ASavedNameCountsOnlyWhenTheGameHasWhatItNames) {
+    const auto item = [] { return Data::TryGetCustom<GDEItemData>("car2_Paint1"); };
+    const auto scene = [] { return Data::TryGetCustom<GDESceneDataData>("scene2"); };
+    const std::tuple<const char*, const char*, std::function<std::string()>> names[] = {
+        {"car2_Paint1_resouce", "car2_Paint3", [&] { return item()->resouce.Get(); }},
+        {"car2_Paint1_icon", "Town", [&] { return item()->icon.Get(); }},
+        {"scene2_viewImage", "Alpine", [&] { return scene()->viewImage.Get(); }},
+        {"scene2_roadTexture", "Street/Road", [&] { return scene()->roadTexture.Get(); }},
+        {"car2_toshow", "car3", [] { return Car("car2")->toshow.Get(); }},
+    };
+    for (const auto& [key, present, read] : names) {
+        const std::string shipped = read();
+        Preferences::SetString(key, "../../nothing");
+        EXPECT_EQ(read(), shipped) << key;
+        Preferences::SetString(key, present);
+        EXPECT_EQ(read(), present) << key;
+    }
 }
 
 TEST_F(Records, AKeyOfNoRecordOrOfAnotherSchemaFindsNothing) {
