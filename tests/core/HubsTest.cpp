@@ -85,6 +85,17 @@ TEST_F(Hubs, TheModeIsResetOnlyOnAnInstallationsFirstStart) {
     }
 }
 
+TEST_F(Hubs, AStoredCarPoseOutlivesTheRunUnderItsSixKeys) {
+    EXPECT_EQ(ModeInfo::GetSington()->oldCarPosition(), Vec3());
+    EXPECT_EQ(ModeInfo::GetSington()->oldCarAngle(), Vec3());
+    ModeInfo::GetSington()->StoreCarPosition({1.5f, -2, 300}, {0, 270, 5});
+    Restart();
+    EXPECT_EQ(ModeInfo::GetSington()->oldCarPosition(), Vec3(1.5f, -2, 300));
+    EXPECT_EQ(ModeInfo::GetSington()->oldCarAngle(), Vec3(0, 270, 5));
+    EXPECT_EQ(Preferences::GetFloat("carPosition_Z"), 300);
+    EXPECT_EQ(Preferences::GetFloat("carAngle_Y"), 270);
+}
+
 TEST_F(Hubs, ASearchByTypeNameSkipsInactiveBranchesUnlessAsked) {
     const auto root = Spawn(R"(children:
   - {active: false, children: [{name: Hidden, components: {Probe: {}}}]}
