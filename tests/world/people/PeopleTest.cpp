@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualInput.h"
+#include "level/mission/BusContainer.h"
 #include "support/GameTest.h"
 #include "world/people/DancePeople.h"
 #include "world/people/NPCPersonControl.h"
@@ -107,6 +108,19 @@ TEST_F(People, PassengersComeRoundAgainButPlacesRunOut) {
     stop->emptyGetInPosition = {Point({})};
     EXPECT_TRUE(stop->RandomGetInPosition());
     EXPECT_FALSE(stop->RandomGetInPosition());
+}
+
+TEST_F(People, TheLastToBoardIsTheLastToBeTakenOff) {
+    const Ref<BusContainer> bus = Make<BusContainer>();
+    const auto first = Walker(), second = Walker(), last = Walker();
+    for (int round = 0; round < 10; ++round) {
+        bus->inbusPersons = {first, second, last};
+        const auto taken = bus->GetRandomInBusPerson();
+        EXPECT_NE(taken, last);
+        EXPECT_EQ(bus->GetRandomInBusPerson(), taken == first ? second : first);
+        EXPECT_EQ(bus->GetRandomInBusPerson(), last);
+        EXPECT_FALSE(bus->GetRandomInBusPerson());
+    }
 }
 
 TEST_F(People, ThePlayerTurnsRoundToWalkBackAndGathersNoFallingSpeed) {
