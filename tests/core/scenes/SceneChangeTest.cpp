@@ -1,4 +1,5 @@
 #include "core/TimeManager.h"
+#include "core/scenes/BasicLoading.h"
 #include "core/scenes/ChangeScene.h"
 #include "core/scenes/FadeEffect.h"
 #include "core/scenes/Loading.h"
@@ -59,6 +60,16 @@ TEST_F(SceneChange, OnlyTheWayIntoTheFreeCityByDayHasItsOwnTips) {
         EXPECT_FALSE(Reaches(target, 900ms));
         EXPECT_TRUE(Reaches(target, 1s));
     }
+}
+
+TEST_F(SceneChange, TheBasicScreenHasATargetOfItsOwnAndLetsItInOnceLoaded) {
+    WriteAsset("scenes/Plain.yaml", "objects: [{components: {Basic.Loading: {}}}]");
+    *Loading::loadName = "ingameNight";
+    Basic::Loading::LoadScene("Yard", "Plain");
+    ASSERT_TRUE(Reaches("Plain", 1s));
+    EXPECT_FALSE(Reaches("Yard", 900ms));
+    EXPECT_TRUE(Reaches("Yard", 200ms));
+    EXPECT_EQ(*Loading::loadName, "ingameNight");
 }
 
 TEST_F(SceneChange, AFadeSendsItsMessageOnceInTheDark) {
