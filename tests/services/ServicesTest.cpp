@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <fmt/core.h>
+
 #include "engine/ads/AdCard.h"
 #include "engine/ads/PlaceholderAds.h"
 #include "engine/base/Files.h"
@@ -47,6 +51,42 @@ TEST_F(Services, EventNamesAreCleaned) {
         EXPECT_THAT(Journal(), HasSubstr(part));
     }
     EXPECT_EQ(std::ranges::count(Journal(), '\n'), 5);
+}
+
+TEST_F(Services, EventShapesPutTheirWordsInOrderAndAQuietSenderSendsNothing) {
+    using Event = AnalyticsEvent;
+    const std::pair<std::function<void()>, const char*> shapes[] = {
+        {[] { Event::LogItemShowEvent(Event::_vehicle); }, "Vehicle_Show"},
+        {[] { Event::LogItemShowEvent(Event::_vehicle, "car1"); }, "Vehicle_car1_Show"},
+        {[] { Event::LogItemShowMenuEvent(Event::_map, "scene2"); }, "Map_scene2_Show_Menu"},
+        {[] { Event::LogItemClickEvent(Event::_paint); }, "Paint_Clicked"},
+        {[] { Event::LogItemClickEvent(Event::_paint, "car1", Event::_byCoins); },
+         "Paint_car1_ByCoins_Clicked"},
+        {[] { Event::LogItemSuccessEvent(Event::_wheel, "", Event::_byWatchAd); },
+         "Wheel_ByWatch_Ad_Success"},
+        {[] { Event::LogUnlockItemShowMenuEvent(Event::_vehicle, "car3"); },
+         "Unlock_Vehicle_car3_Show_Menu"},
+        {[] { Event::LogUnlockItemSuccessEvent(Event::_vehicle, "car3", Event::_byCoins); },
+         "Unlock_Vehicle_car3_ByCoins_Success"},
+        {[] { Event::LogUnlockGameModeShowMenu("Free", Event::_byCoins); },
+         "GameModeFree_ByCoins_Show_Menu"},
+        {[] { Event::LogUnlockGameModeClick("Free", Event::_byCoins); },
+         "Unlock_GameMode_Free_ByCoins_Clicked"},
+        {[] { Event::LogUnlockGameModeSuccess("Free", Event::_byWatchAd); },
+         "Unlock_GameMode_Free_ByWatch_Ad_Success"},
+    };
+    Run(10.1s);
+    for (const auto& [send, name] : shapes) {
+        send();
+        EXPECT_THAT(Journal(), HasSubstr(fmt::format("\"{}\"", name)));
+    }
+    EXPECT_EQ(std::ranges::count(Journal(), '\n'), std::ssize(shapes));
+
+    const auto quiet = Make<AnalyticsEvent>();
+    quiet->sendAnalyticsEvnet = false;
+    quiet->LogAnalyticsEvent("Quiet");
+    AnalyticsEvent::CheckLogEvent(quiet, [] { AnalyticsEvent::LogEventName("Quiet"); });
+    EXPECT_THAT(Journal(), testing::Not(HasSubstr("Quiet")));
 }
 
 TEST_F(Services, AVideoStandsInForAnInterstitialThatDoesNotFill) {
