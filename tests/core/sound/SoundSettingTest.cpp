@@ -114,6 +114,36 @@ TEST_F(SoundSwitches, TimeSensitiveSourcesWaitForBothTheFreezeAndTheSwitch) {
     EXPECT_FALSE(sensitive->mute);
 }
 
+TEST_F(SoundSwitches, GroupsArePlayedLaterFadedAndStoppedByName) {
+    SoundSetting::StopMusic();
+    EXPECT_FALSE(PerRun<Audio>().Music().IsPlaying());
+
+    SoundSetting::PlaySoundDelay("police", 0.5f);
+    Run(400ms);
+    EXPECT_FALSE(PerRun<Audio>().IsPlaying("police"));
+    Run(200ms);
+    EXPECT_TRUE(PerRun<Audio>().IsPlaying("police"));
+    SoundSetting::FadeOutAllOfSound("police", 0.2f);
+    Run(300ms);
+    EXPECT_FALSE(PerRun<Audio>().IsPlaying("police"));
+
+    EXPECT_FALSE(SoundSetting::PlaySoundWithReturn("", 1));
+    EXPECT_EQ(SoundSetting::PlaySoundWithReturn("police", 1.5f)->pitch, 1.5f);
+}
+
+TEST_F(SoundSwitches, MusicSourcesTakenOnWhileTheMusicIsOffWaitForIt) {
+    settings->music->SetOn(false);
+    const SoundSetting::Sources tunes = {StartEngine(), StartEngine()};
+    RunFrames();
+    SoundSetting::AdditionMusicAudio(tunes);
+    for (const auto& tune : tunes) {
+        EXPECT_FALSE(tune->IsPlaying());
+        EXPECT_EQ(tune->bus, AudioBus::Music);
+    }
+    settings->music->SetOn(true);
+    for (const auto& tune : tunes) EXPECT_TRUE(tune->IsPlaying());
+}
+
 TEST_F(SoundSwitches, DelayedMusicWaitsForGameTimeUnlessToldOtherwise) {
     TimeManager::SetScale(0);
     SoundSetting::PlayMusic("InGame", 0.5f, false);
