@@ -30,7 +30,6 @@ void Motion::Seek(double time) {
     if (time < delay - tolerance) {
         if (position >= 0) ShowAt(0, 0);
         position = -1;
-        shownLoop = 0;
         return;
     }
     if (!std::exchange(begun, true)) {
@@ -50,8 +49,6 @@ void Motion::Seek(double time) {
         progress = position / duration - loop;
     }
     ShowAt(loop, static_cast<float>(progress));
-    Notify(onUpdate);
-    if (std::exchange(shownLoop, loop) < loop || isAtEnd) Notify(onLoop);
 
     if (isAtEnd && IsAlive()) {
         killed = !isPart;

@@ -34,10 +34,9 @@ public:
     std::string id;
     Ref<Object> target;
     std::vector<Ref<Object>> owners;  ///< The target is one of them.
-    std::function<void()> onStart, onUpdate, onLoop, onComplete;
+    std::function<void()> onStart, onComplete;
     bool unscaled = false;
     bool relative = false;
-    bool paused = false;
     bool isPart = false;
     bool killed = false;
 
@@ -53,7 +52,6 @@ private:
 
     double elapsed = 0;
     double position = -1;  ///< Since the end of the delay; negative before that.
-    int shownLoop = 0;
     bool begun = false;
 };
 

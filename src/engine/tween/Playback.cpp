@@ -70,7 +70,7 @@ void Update() {
     for (size_t i = 0, count = playing->size(); i < count; ++i) {
         Motion& motion = *(*playing)[i];
         const float seconds = motion.unscaled ? Time::UnscaledDelta() : Time::Delta();
-        if (motion.isPart || motion.paused || (seconds == 0 && motion.Length() > 0)) continue;
+        if (motion.isPart || (seconds == 0 && motion.Length() > 0)) continue;
         World::Protect(motion.target.As<SceneMember>(), [&] { motion.Advance(seconds); });
     }
     std::erase_if(*playing,

@@ -9,9 +9,6 @@ public:
     SequenceMotion() : Motion(0) { ease = Ease::Linear; }
 
     void Append(std::shared_ptr<Motion> part) { Insert(duration, std::move(part)); }
-    void Join(std::shared_ptr<Motion> part) {
-        Insert(parts.empty() ? 0 : parts.back().start, std::move(part));
-    }
 
 private:
     struct Part {

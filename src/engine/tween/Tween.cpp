@@ -55,25 +55,12 @@ Tween Tween::OnStart(Ref<Object> owner, std::function<void()> callback) const {
     return SetCallback(motion, &Motion::onStart, owner, std::move(callback));
 }
 
-Tween Tween::OnUpdate(Ref<Object> owner, std::function<void()> callback) const {
-    return SetCallback(motion, &Motion::onUpdate, owner, std::move(callback));
-}
-
-Tween Tween::OnLoop(Ref<Object> owner, std::function<void()> callback) const {
-    return SetCallback(motion, &Motion::onLoop, owner, std::move(callback));
-}
-
 Tween Tween::OnComplete(Ref<Object> owner, std::function<void()> callback) const {
     return SetCallback(motion, &Motion::onComplete, owner, std::move(callback));
 }
 
 Tween Tween::Append(const Tween& part) const {
     if (const auto sequence = AsSequence(motion)) sequence->Append(part.motion.lock());
-    return *this;
-}
-
-Tween Tween::Join(const Tween& part) const {
-    if (const auto sequence = AsSequence(motion)) sequence->Join(part.motion.lock());
     return *this;
 }
 
@@ -92,9 +79,6 @@ bool Tween::IsActive() const {
     return alive && alive->IsAlive();
 }
 
-void Tween::SetPaused(bool paused) const {
-    Set(motion, &Motion::paused, paused);
-}
 void Tween::Kill() const {
     Set(motion, &Motion::killed, true);
 }

@@ -39,20 +39,15 @@ public:
 
     // Each replaces the earlier callback of its kind.
     Tween OnStart(Ref<Object> owner, std::function<void()> callback) const;
-    Tween OnUpdate(Ref<Object> owner, std::function<void()> callback) const;
-    Tween OnLoop(Ref<Object> owner, std::function<void()> callback) const;
     Tween OnComplete(Ref<Object> owner, std::function<void()> callback) const;
 
     // For a sequence, which then alone moves its parts, on its own clock.
     Tween Append(const Tween& part) const;
-    /// Alongside the part appended last.
-    Tween Join(const Tween& part) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCall(Ref<Object> owner, std::function<void()> callback) const;
 
     /// Neither completed nor killed.
     bool IsActive() const;
-    void SetPaused(bool paused) const;
     /// Jumps to the end and runs the completion callback. An endless tween has no end.
     void Complete() const;
     /// Stops where it is, without completing.
