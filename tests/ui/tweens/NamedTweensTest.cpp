@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/TimeManager.h"
 #include "engine/ui/RectTransform.h"
 #include "support/GameTest.h"
@@ -75,6 +77,70 @@ TEST_F(NamedTweens, APanelTweenSkipsTheStateItIsInAndSwitchesItsRoot) {
     EXPECT_TRUE(slider->IsActive());
     Run(600ms);
     EXPECT_FALSE(slider->IsActive());
+}
+
+TEST_F(NamedTweens, APanelTweenOfEachKindGoesBackToTheValuesItWasShown) {
+    struct Kind {
+        const char* type;
+        std::function<void(PanelTween&, float)> set;
+        std::function<float(PanelTween&)> get;
+    };
+    const Kind kinds[] = {
+        {"uiRotate",
+         [](PanelTween& t, float v) {
+             t.GetTransform().SetLocalAngles({0, 0, v});
+         },
+         [](PanelTween& t) { return t.GetTransform().LocalAngles().z; }},
+        {"uiRectTransfrom",
+         [](PanelTween& t, float v) {
+             RectOf(t).SetSizeDelta({v, 10});
+         },
+         [](PanelTween& t) { return RectOf(t).SizeDelta().x; }},
+        {"CanvasGroupAlpha", [](PanelTween& t, float v) { t.SetAlphaValue(v / 100); },
+         [](PanelTween& t) { return t.AlphaValue() * 100; }},
+        {"FillAmount", [](PanelTween& t, float v) { t.SetFillAmountValue(v / 100); },
+         [](PanelTween& t) { return t.FillAmountValue() * 100; }},
+        {"uiColorGradient", [](PanelTween& t, float v) { t.SetGradientValue(v / 100); },
+         [](PanelTween& t) { return t.GradientValue() * 100; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        PanelTween& tween = *Spawn(fmt::format("{{rect: {{}}, components: {{Image: {{}}, "
+                                               "Zolvi.Widget.UITween: {{tweenType: {}, "
+                                               "showTime: 0.5, hideTime: 0.5}}}}}}",
+                                               kind.type))
+                                 ->GetComponent<PanelTween>();
+        // For the alpha kind, which recording would add too.
+        tween.CheckAndAddCanvasGroup();
+        kind.set(tween, 60);
+        tween.UpdateShowStartValue();
+        kind.set(tween, 80);
+        tween.UpdateTargetValue();
+        kind.set(tween, 20);
+        tween.UpdateHideValue();
+
+        tween.Show();
+        Run(250ms);
+        EXPECT_NEAR(kind.get(tween), 70, 0.5);
+        Run(300ms);
+        EXPECT_NEAR(kind.get(tween), 80, 0.01);
+        tween.Hide();
+        Run(600ms);
+        EXPECT_NEAR(kind.get(tween), 20, 0.01);
+    }
+}
+
+TEST_F(NamedTweens, ACopiedPanelTweenSlidesLikeItsSourceButSwitchesItsOwnObject) {
+    const auto source = Slider("Zolvi.Widget.UITween", "tweenName: Bar, rootTarget: .");
+    const auto copy = Spawn("{rect: {}, components: {Zolvi.Widget.UITween: {hideFillAmont: 0.3}}}");
+    PanelTween& tween = *copy->GetComponent<PanelTween>();
+    PanelTween::CopySettings(tween, *source->GetComponent<PanelTween>());
+    EXPECT_EQ(tween.rootTarget, copy);
+    EXPECT_EQ(tween.hideFillAmont, 0.3f);
+
+    PanelTween::ShowTween("Bar", false);
+    Run(1100ms);
+    EXPECT_EQ(X(copy), 20);
 }
 
 TEST_F(NamedTweens, AListTakesTurnsAndSkipsWhatIsInactive) {
