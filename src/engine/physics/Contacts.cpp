@@ -52,7 +52,9 @@ void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree
     }
 
     std::ranges::sort(now, {}, &Pair::key);
-    now.erase(std::ranges::unique(now, {}, &Pair::key).begin(), now.end());
+    // Clang 14 cannot read the subrange that std::ranges::unique hands back; this is the same.
+    const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+    now.erase(std::unique(now.begin(), now.end(), sameKey), now.end());
     Announce();
 }
 

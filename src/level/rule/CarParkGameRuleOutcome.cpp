@@ -1,6 +1,8 @@
 // How a level is won or lost.
 #include <array>
 
+#include <fmt/core.h>
+
 #include "core/TimeManager.h"
 #include "core/data/Main.h"
 #include "engine/audio/Audio.h"

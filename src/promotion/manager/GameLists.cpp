@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "promotion/PromotDebug.h"
 #include "promotion/manager/PromotSystemManagers.h"
 
@@ -25,7 +27,8 @@ void InvokRequestList(std::vector<Self::PendingRequest>& list, const char* error
 
 Self::PendingRequest Self::GetPromotGameInfos(Ref<SceneObject> item,
                                               GetGameInfoRequest::Callback callback) {
-    auto request = std::make_shared<GetGameInfoRequest>(item, std::move(callback));
+    auto request = std::make_shared<GetGameInfoRequest>(
+        GetGameInfoRequest{.item = item, .callback = std::move(callback)});
     cacheGetPromotGameInfosCallbacks.push_back(request);
     InvokePromotGameInfosCallback();
     return request;
@@ -34,8 +37,8 @@ Self::PendingRequest Self::GetPromotGameInfos(Ref<SceneObject> item,
 Self::PendingRequest Self::GetUnPromotGameInfos(Ref<SceneObject> item,
                                                 GetGameInfoRequest::Callback callback,
                                                 int startIndex) {
-    auto request =
-        std::make_shared<GetGameInfoRequest>(item, std::move(callback), std::max(startIndex, 0));
+    auto request = std::make_shared<GetGameInfoRequest>(GetGameInfoRequest{
+        .item = item, .callback = std::move(callback), .targetIndex = std::max(startIndex, 0)});
     cacheGetUnPromotGameInfosCallbacks.push_back(request);
     InvokeUnPromotGameInfosCallback();
     const int pageSize = std::max(unPromotGamesPageElementCount, 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "promotion/manager/PromotSystemManagers.h"
@@ -28,9 +30,13 @@ Self::Format Self::GroupFormat(PromotReadyGroup& target, PromotResourceTypes typ
     std::ranges::sort(types);
     auto& groups = unSpeicalItemResourceReadyInfoList;
     const auto found = std::ranges::find(groups, types, &PromotResourceReadyInfo::resourceTypes);
-    target = found != groups.end()
-                 ? *found
-                 : groups.emplace_back(std::make_shared<PromotResourceReadyInfo>(types));
+    if (found != groups.end()) {
+        target = *found;
+    } else {
+        target = std::make_shared<PromotResourceReadyInfo>(
+            PromotResourceReadyInfo{.resourceTypes = std::move(types)});
+        groups.push_back(target);
+    }
     return {promotGames, target->resourceReadyGames, target->resourceTypes};
 }
 

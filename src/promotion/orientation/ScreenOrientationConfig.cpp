@@ -1,5 +1,7 @@
 #include "promotion/orientation/ScreenOrientationConfig.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/TypeInfo.h"
 

@@ -1,5 +1,7 @@
 #include "promotion/scrolling/EmptyTouchAutoActionDeal.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TypeInfo.h"
