@@ -25,8 +25,8 @@ void GaragePeopleAI::ChangeGuesture() {
 
 void GaragePeopleAI::OnStart() {
     if (!animator) animator = GetComponent<Animator>();
-    _Camera = Camera::Main();
-    if (_Camera) target = _Camera->GetTransform();
+    camera = Camera::Main();
+    if (camera) target = camera->GetTransform();
     StartTask(Gesture());
     StartTask(KeepFacing());
 }

@@ -27,7 +27,7 @@ private:
     Task Gesture();
     Task KeepFacing();
 
-    Ref<Camera> _Camera;
+    Ref<Camera> camera;
     Ref<Transform> target;
     Vec3 targetForward;
 };

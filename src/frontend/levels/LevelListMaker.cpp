@@ -76,7 +76,9 @@ void LevelListMaker::PlaceCopies() {
     if (tileX < 1 || tileY < 1) return;
     for (int i = 0; i < std::ssize(list); ++i) {
         const int slot = i % GetPageCountPer();
-        const Vec2 onPage(tileXDistance * (slot % tileX), tileYDistance * (slot / tileX));
+        const int column = slot % tileX;
+        const int row = slot / tileX;
+        const Vec2 onPage(tileXDistance * column, tileYDistance * row);
         RectOf(*list[i]).SetAnchoredPosition(PageOrigin(GetLevelPage(i + 1)) + onPage +
                                              positionOffset);
     }

@@ -1,5 +1,6 @@
 #include "promotion/resources/PromotCache.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Files.h"
@@ -13,12 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-RunLocal<fs::path> _CachesDir;
+RunLocal<fs::path> cachesDir;
 
 }  // namespace
 
 const fs::path& CachesDir() {
-    fs::path& folder = *_CachesDir;
+    fs::path& folder = *cachesDir;
     if (!folder.empty()) return folder;
 
     folder = Launch::Current().folders.cache / "cachePromot/";

@@ -106,7 +106,7 @@ void DropDownItem::Init(const Items& targetList) {
     Init(targetList, keepsValue ? _value : targetList.front());
 }
 
-void DropDownItem::Init(const Items& targetList, std::string selectItem) {
+void DropDownItem::Init(const Items& targetList, const std::string& selectItem) {
     itemList = targetList;
     itemPrefab->GetObject().SetActive(false);
     MatchSelectBox(*itemButtonRoot);

@@ -64,7 +64,7 @@ public:
     /// Keeps the value if the list has it, and otherwise selects the first item.
     void Init(const Items& targetList);
     void Init(const std::string& selectItem) { Init(itemList, selectItem); }
-    void Init(const Items& targetList, std::string selectItem);
+    void Init(const Items& targetList, const std::string& selectItem);
     template <Enumeration T>
     void Init(T selectItem) {
         Init(GetEnumStringList<T>(), TextOf(selectItem));

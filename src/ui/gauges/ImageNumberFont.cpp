@@ -1,5 +1,7 @@
 #include "ui/gauges/ImageNumberFont.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/Log.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/Image.h"
@@ -80,7 +82,7 @@ void ImageNumberFont::GetItems() {
     for (const Ref<Transform>& slot : GetTransform().Children()) {
         const Ref<Transform> picture = slot->Child(0);
         if (!picture || !picture->GetComponent<Image>()) continue;
-        elements.push_back(slot->GetObject());
+        elements.emplace_back(slot->GetObject());
         elementImages.push_back(picture->GetComponent<Image>());
         slot->GetObject().SetName(fmt::format("Element{}", elements.size()));
     }
