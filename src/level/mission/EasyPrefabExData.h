@@ -59,6 +59,7 @@ public:
     template <class T>
     static std::string ListToString(const std::vector<T>& list) {
         std::vector<std::string> texts;
+        texts.reserve(list.size());
         for (const T value : list) texts.push_back(ValueText(value));
         return Join(texts, ",");
     }
