@@ -74,7 +74,8 @@ TEST(Sounds, MistakesAreNamedWithTheirLine) {
          "do not fill"},
     };
     for (const auto& [text, complaint] : mistakes) {
-        EXPECT_THAT([&] { Read(std::string("tempo: 90\n") + text); },
+        const std::string clip = std::string("tempo: 90\n") + text;
+        EXPECT_THAT([&] { Read(clip); },
                     testing::ThrowsMessage<ContentError>(testing::AllOf(
                         testing::HasSubstr("clip:2"), testing::HasSubstr(complaint))));
     }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Files.h"
 #include "promotion/PromotionTest.h"
 
@@ -16,7 +18,7 @@ struct Misbehaviour {
     friend void PrintTo(const Misbehaviour& bad, std::ostream* out) { *out << bad.name; }
 };
 
-std::function<void(PromotionServer&)> Spoil(std::string pathStart,
+std::function<void(PromotionServer&)> Spoil(const std::string& pathStart,
                                             std::function<void(Reply&)> spoil) {
     return [=](PromotionServer& server) {
         server.tamper = [=](const Request& request, Reply& reply) {

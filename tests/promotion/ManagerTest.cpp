@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Files.h"
 #include "engine/net/Device.h"
 #include "promotion/PromotionTest.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Files.h"
 #include "engine/net/Links.h"
 #include "promotion/protocol/JsonCustom.h"
@@ -34,7 +36,8 @@ TEST_F(Protocol, PlainHttpIsOnlyForThisMachine) {
         {"https", "", false}};
     for (const auto& [scheme, host, isUsed] : cases) {
         ServerConnector::Configure({scheme, host, "8443"});
-        EXPECT_EQ(ServerConnector::address(), isUsed ? scheme + "://" + host + ":8443" : "");
+        EXPECT_EQ(ServerConnector::address(),
+                  isUsed ? fmt::format("{}://{}:8443", scheme, host) : "");
     }
 }
 

@@ -59,8 +59,8 @@ protected:
     }
 
     void Ask(bool forceTimeOut = false) {
-        PromotMoreGamesList::Instance()->ShowAndCheck([this] { answers.push_back("success"); },
-                                                      [this] { answers.push_back("failure"); },
+        PromotMoreGamesList::Instance()->ShowAndCheck([this] { answers.emplace_back("success"); },
+                                                      [this] { answers.emplace_back("failure"); },
                                                       forceTimeOut);
     }
 

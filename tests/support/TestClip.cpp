@@ -1,7 +1,11 @@
 #include "support/TestClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/TemporaryFolder.h"

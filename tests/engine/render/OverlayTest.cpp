@@ -44,6 +44,7 @@ TEST_F(OverlayTest, SpritesShareADrawCallAndStayUprightAndApart) {
 TEST_F(OverlayTest, SpritesThatNoLongerFitTheAtlasAreStillDrawn) {
     const std::string file = EncodePng(Bitmap(400, 400, red));
     std::vector<Asset<Texture>> sprites;
+    sprites.reserve(30);
     for (int i = 0; i < 30; ++i)
         sprites.push_back(std::make_shared<Texture>(file, PixelSize{400, 400}));
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 

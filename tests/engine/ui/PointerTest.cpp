@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "CanvasTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +15,7 @@ namespace {
 
 class Pointing : public CanvasTest {
 protected:
-    void Note(Event<>& event, std::string word) {
+    void Note(Event<>& event, const std::string& word) {
         event.Listen(canvas, [this, word] { heard += word; });
     }
     std::string TakeHeard() { return std::exchange(heard, {}); }
@@ -105,7 +107,8 @@ TEST_F(Pointing, TwoFingersWorkTwoControlsAndAToggleReportsOnlyChanges) {
 
 TEST_F(Pointing, TypingKeepsKeysFromTheGameAndErasesWholeCharacters) {
     Show("\n  - {name: Name, rect: {}, components: {Image: {}, InputField: {}}}");
-    Get<InputField>("Name")->onEndEdit.Listen(canvas, [this](std::string text) { heard += text; });
+    Get<InputField>("Name")->onEndEdit.Listen(canvas,
+                                              [this](const std::string& text) { heard += text; });
     Tap(middle);
     Input::Post(TextEvent{"Zoë"});
     Input::Post(KeyEvent{"Backspace"});

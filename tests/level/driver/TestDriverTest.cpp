@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/physics/Car.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"

@@ -38,6 +38,7 @@ components:
 
     std::vector<WidgetName> Open() const {
         std::vector<WidgetName> ids;
+        ids.reserve(stack->nowStackSize());
         for (int i = 0; i < stack->nowStackSize(); ++i) ids.push_back(stack->GetWidget(i)->Id());
         return ids;
     }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/physics/Car.h"
 #include "support/GameTest.h"
 #include "world/traffic/AICar.h"

@@ -60,6 +60,7 @@ std::vector<SubMesh> MakeMeshes(const Faces& faces, Vec3 pivot, Detail leftOut) 
         bySlot[{face->IsTranslucent(), face->finish.slot}].push_back(face);
     }
     std::vector<SubMesh> meshes;
+    meshes.reserve(bySlot.size());
     for (const auto& [slot, members] : bySlot) meshes.push_back(MakeMesh(members, pivot));
     return meshes;
 }

@@ -108,7 +108,7 @@ Surface MakeBox(const Request& request) {
 
     const Outline waist = RoundCorners(Rectangle({size.x, size.z}), std::vector(4, bevel), 1);
     Outline ends;
-    for (Vec2 corner : Rectangle(Vec2(size.x, size.z) - 2 * bevel)) {
+    for (const Vec2& corner : Rectangle(Vec2(size.x, size.z) - 2 * bevel)) {
         ends.insert(ends.end(), waist.size() / 4, corner);
     }
     Surface surface = Prism(request, waist, ends, size.y, bevel);
@@ -127,7 +127,7 @@ Surface MakeExtrusion(const Request& request) {
 
 Surface Turn(const Request& request, const std::vector<Vec2>& points, int sides) {
     Profile profile;
-    for (Vec2 point : points) profile.push_back({point, request.finish});
+    for (const Vec2& point : points) profile.push_back({point, request.finish});
     return Lathe(profile, request.item.Count("sides", sides, 3), 360);
 }
 

@@ -19,7 +19,7 @@ void JoinLoops(Surface& surface, const Loop& lower, const Loop& upper, const Fin
 
 Loop AtHeight(const Outline& outline, float y) {
     Loop loop;
-    for (Vec2 point : outline) loop.emplace_back(point.x, y, point.y);
+    for (const Vec2& point : outline) loop.emplace_back(point.x, y, point.y);
     return loop;
 }
 
@@ -142,7 +142,7 @@ Surface Beam(const std::vector<Vec3>& points, float startRadius, float endRadius
         side = glm::normalize(side - along * glm::dot(side, along));
         const float radius = glm::mix(startRadius, endRadius, static_cast<float>(i) / last);
         Loop& loop = loops.emplace_back();
-        for (Vec2 point : RegularPolygon(radius, sides)) {
+        for (const Vec2& point : RegularPolygon(radius, sides)) {
             loop.push_back(points[i] + side * point.x + Cross(side, along) * point.y);
         }
     }
@@ -157,7 +157,7 @@ Surface Panel(const Outline& outline, const Finish& finish) {
     Surface surface;
     for (const Outline& piece : ConvexPieces(outline)) {
         Loop loop;
-        for (Vec2 point : piece) loop.emplace_back(point, 0);
+        for (const Vec2& point : piece) loop.emplace_back(point, 0);
         AddFace(surface, Reversed(loop), finish);
     }
     return surface;

@@ -99,7 +99,7 @@ void Smooth(Surface& surface) {
         const Vec3 own = face.Normal();
         for (Corner& corner : face.corners) {
             Vec3 sum{};
-            for (Vec3 normal : meeting[CellOf(corner.position)]) {
+            for (const Vec3& normal : meeting[CellOf(corner.position)]) {
                 if (glm::dot(normal, own) > sharpest) sum += normal;
             }
             corner.normal = glm::normalize(sum);
