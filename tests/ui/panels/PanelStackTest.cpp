@@ -1,9 +1,21 @@
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/GameTest.h"
 #include "ui/panels/WidgetManager.h"
 #include "ui/panels/WidgetPopAndCacheButton.h"
 
 namespace kerbside::Zolvi::Widget {
+
+/// Counts the refreshes that the stack asks of it.
+class RefreshedPanel : public Widget {
+public:
+    int refreshes = 0;
+
+    static void Describe(TypeInfo<RefreshedPanel>& type) { type.Base<Widget>(); }
+
+    void UpdateWidget() override { ++refreshes; }
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -13,15 +25,21 @@ constexpr WidgetName page = WidgetName::TopBar;
 constexpr WidgetName otherPage = WidgetName::LevelSelectPanel;
 constexpr WidgetName dialog = WidgetName::SaveMePanel;
 constexpr WidgetName keptDialog = WidgetName::DailyPanel;
+constexpr WidgetName refreshed = WidgetName::FreeModeEndReewardPanel;
 
 class PanelStack : public GameTest {
 protected:
     void SetUp() override {
+        TypeRegistry::Global().Add<RefreshedPanel>();
         WriteAsset("templates/Page.yaml", R"(
 template: UI/StackPopup
 components:
   Zolvi.Widget.UITween: {showTime: 0.1, hideTime: 0.5}
   Zolvi.Widget.Widget: {uiTweenList: [Panel]})");
+        WriteAsset("templates/Refreshed.yaml", R"(
+template: UI/StackPopup
+components:
+  Zolvi.Widget.RefreshedPanel: {uiTweenList: [Panel]})");
         WriteAsset("templates/WidgetDatabase.yaml", R"(
 components:
   WidgetDatabase:
@@ -29,7 +47,8 @@ components:
       - {Id: TopBar, perfabPath: Page}
       - {Id: LevelSelectPanel, perfabPath: Page}
       - {Id: SaveMePanel, perfabPath: Page, dialogWidget: true}
-      - {Id: DailyPanel, perfabPath: Page, dialogWidget: true, PoolOnLoad: true})");
+      - {Id: DailyPanel, perfabPath: Page, dialogWidget: true, PoolOnLoad: true}
+      - {Id: FreeModeEndReewardPanel, perfabPath: Refreshed})");
         Spawn("template: UI/Windows");
         stack = WidgetManager::Instance();
     }
@@ -94,7 +113,10 @@ TEST_F(PanelStack, AKeptPanelPushedAgainWhileItHidesStaysShown) {
 
 TEST_F(PanelStack, ImpossibleRequestsAreLoggedAndChangeNothing) {
     stack->Pop(true);
+    stack->Pop(dialog, true);
+    stack->SetPopOver(dialog);
     EXPECT_TRUE(Logged("There is no more Widget in stack"));
+    EXPECT_EQ(CountLogged("There is no more item in stack"), 2);
 
     const Ref<Widget> panel = Cover(page);
     EXPECT_FALSE(stack->Push({.id = WidgetName::SettingPanel}));
@@ -103,6 +125,54 @@ TEST_F(PanelStack, ImpossibleRequestsAreLoggedAndChangeNothing) {
     EXPECT_TRUE(Logged("There is no Active Widget by this Id:</color> SaveMePanel"));
     EXPECT_THAT(Open(), ElementsAre(page));
     EXPECT_TRUE(panel->IsActive());
+}
+
+TEST_F(PanelStack, APanelReadAheadIsLaidOverAtOnceRefreshedAndClosedWithTheRest) {
+    stack->ResourceLoad(refreshed);
+    // One that the database lacks is passed over.
+    stack->ResourceLoad(WidgetName::SettingPanel);
+    // The stack has read it already.
+    WriteAsset("templates/Refreshed.yaml", "components: {}");
+    Cover(page);
+
+    const auto panel = stack->SetPushOver(refreshed, true, false, false).As<RefreshedPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_FLOAT_EQ(panel->CanvasGroup()->alpha, 1);
+    EXPECT_FALSE(stack->GetWidget(page)->CanvasGroup()->interactable);
+    stack->UpdateWidget(refreshed);
+    stack->UpdateWidget(dialog);
+    EXPECT_EQ(panel->refreshes, 1);
+
+    const Ref<Widget> below = stack->GetWidget(page);
+    stack->PopAllWidgets();
+    EXPECT_THAT(Open(), IsEmpty());
+    Run(1s);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(below);
+}
+
+TEST_F(PanelStack, APanelWithACanvasOfItsOwnTakesThePanelsPushedAfterIt) {
+    WriteAsset("templates/Layer.yaml", R"(
+template: UI/Canvas
+components:
+  CanvasGroup: {}
+  Zolvi.Widget.Widget: {})");
+    WriteAsset("templates/WidgetDatabase.yaml", R"(
+components:
+  WidgetDatabase:
+    database:
+      - {Id: TopBar, perfabPath: Layer}
+      - {Id: SaveMePanel, perfabPath: Page})");
+    const Ref<Widget> layer = Cover(page);
+    const Ref<Widget> above = Cover(dialog);
+    EXPECT_EQ(above->GetTransform().Parent(), &layer->GetTransform());
+
+    // Once the canvas has gone, panels go back under the stack's own parent.
+    stack->SetPopOver(page);
+    stack->SetPopOver(dialog);
+    RunFrames();
+    EXPECT_FALSE(layer);
+    EXPECT_EQ(Cover(dialog)->GetTransform().Parent(), stack->m_parent);
 }
 
 TEST_F(PanelStack, AStackPutAsideComesBackInItsOrder) {
@@ -115,6 +185,25 @@ TEST_F(PanelStack, AStackPutAsideComesBackInItsOrder) {
     EXPECT_THAT(Open(), ElementsAre(dialog, otherPage, page));
     EXPECT_FALSE(stack->GetWidget(otherPage)->CanvasGroup()->interactable);
     EXPECT_EQ(WidgetPopAndCacheButton::cacheWidgetCount(), 0);
+}
+
+using LoneStack = GameTest;
+
+TEST_F(LoneStack, TakesTheTaggedParentOrSaysItHasNoneAndSaysWhenItHasNoDatabase) {
+    WriteAsset("templates/WidgetDatabase.yaml", "components: {}");
+    const std::string bare = "components: {Zolvi.Widget.WidgetManager: {}}";
+    Ref<WidgetManager> stack = Spawn(bare)->GetComponent<WidgetManager>();
+    EXPECT_TRUE(Logged("<color=red>Create new tag Parent & assign it to Canvas(parent):</color>"));
+    EXPECT_FALSE(stack->m_parent);
+    EXPECT_FALSE(stack->Push({.id = WidgetName::TopBar}));
+    EXPECT_TRUE(Logged("The target panel's template was not found: TopBar"));
+    EXPECT_EQ(stack->nowStackSize(), 0);
+
+    DestroyNow(stack->GetObject());
+    const Ref<SceneObject> parent = Spawn("{tag: Parent, rect: {}}");
+    stack = Spawn(bare)->GetComponent<WidgetManager>();
+    EXPECT_EQ(stack->m_parent, &parent->GetTransform());
+    EXPECT_EQ(CountLogged("Create new tag Parent"), 1);
 }
 
 }  // namespace
