@@ -31,5 +31,37 @@ components:
     }
 }
 
+TEST_F(SpriteSeries, APassPlayedOnceMayTakeItsObjectWithItAndNeedsFrames) {
+    const struct {
+        const char* sprites;
+        bool autoDestroy;
+        bool plays;
+        bool remains;
+    } cases[] = {
+        {"[Items/Sun, Items/Moon]", true, true, false},
+        {"[Items/Sun, Items/Moon]", false, true, true},
+        {"[]", false, false, true},
+    };
+    for (const auto& [sprites, autoDestroy, plays, remains] : cases) {
+        const auto animation = Spawn(std::string(R"(
+rect: {}
+components:
+  Image: {enabled: false}
+  UiAnimation: {fSep: 0.1, loop: 0, aotoPlay: false, lSprites: )") +
+                                     sprites + "}")
+                                   ->GetComponent<UiAnimation>();
+        animation->PlayOnce(autoDestroy);
+        EXPECT_EQ(animation->doPlay, plays);
+        EXPECT_EQ(animation->GetComponent<Image>()->IsEnabled(), plays);
+        // One pass of two frames takes 0.2 s.
+        Run(150ms);
+        EXPECT_TRUE(animation);
+        Run(150ms);
+        EXPECT_EQ(static_cast<bool>(animation), remains);
+        EXPECT_FALSE(animation && animation->doPlay);
+    }
+    EXPECT_EQ(CountLogged("has no sprites to play"), 1);
+}
+
 }  // namespace
 }  // namespace kerbside
