@@ -3,6 +3,8 @@
 #include "core/scenes/ChangeScene.h"
 #include "core/scenes/FadeEffect.h"
 #include "core/scenes/Loading.h"
+#include "core/scenes/SceneLoading.h"
+#include "engine/base/Quit.h"
 #include "engine/content/Scenes.h"
 #include "engine/scene/Actions.h"
 #include "engine/storage/Preferences.h"
@@ -93,6 +95,34 @@ TEST_F(SceneChange, AFadeOutlivesAChangeInItsMiddleAndKnowsTheWayBack) {
     EXPECT_EQ(Scenes::ActiveName(), "Yard");
     FadeEffect::BackLastScene(0.5f, 0.2f);
     EXPECT_TRUE(Reaches("Depot", 1s));
+}
+
+TEST_F(SceneChange, TheSwitcherLoadsByNameOrBuildIndexAndOnlyScenesThatExist) {
+    // Build indices 0 and 2.
+    WriteAsset("scenes/Splash.yaml", "objects: []");
+    WriteAsset("scenes/Garage.yaml", "objects: []");
+    const std::pair<std::function<void(SceneLoading&)>, const char*> requests[] = {
+        {[](SceneLoading& switcher) { switcher.LoadScene(""); }, "Splash"},
+        {[](SceneLoading& switcher) { switcher.LoadScene("Yard"); }, "Yard"},
+        {[](SceneLoading&) { SceneLoading::LoadLevel(2); }, "Garage"},
+        {[](SceneLoading& switcher) { switcher.Reload(); }, "Garage"},
+        {[](SceneLoading&) { SceneLoading::LoadLevelAsync(0); }, "Splash"},
+        {[](SceneLoading& switcher) { switcher.ApplicationLoadLevel(2, true); }, "Garage"},
+    };
+    for (const auto& [request, scene] : requests) {
+        const Ref<SceneLoading> switcher = Make<SceneLoading>();
+        request(*switcher);
+        EXPECT_TRUE(RunUntil([&] { return !switcher; }, 2s)) << scene;
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+    }
+    EXPECT_TRUE(Logged("ApplicationLoadLevel -> index0 -> isAsyncFalse Time "));
+
+    SceneLoading::LoadLevel(8);
+    RunFrames();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("there is no scene ''")));
+    EXPECT_EQ(Scenes::ActiveName(), "Garage");
+    Make<SceneLoading>()->QuitGame();
+    EXPECT_TRUE(IsQuitting());
 }
 
 }  // namespace
