@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/net/Device.h"
 #include "promotion/PromotionTest.h"
+#include "promotion/views/PromotBanner.h"
 #include "promotion/views/PromotDetailFillItem.h"
 
 namespace kerbside {
@@ -151,6 +152,31 @@ TEST_F(Promotion, ReportsGoOutOnceAMinuteAndSurviveAFailure) {
     ASSERT_THAT(batches, SizeIs(3));
     EXPECT_THAT(batches[1].body, HasSubstr(fmt::format(R"("info":[{0},{1},{0}])", kite, moss)));
     EXPECT_THAT(batches[2].body, HasSubstr(fmt::format(R"("info":[{}])", moss)));
+}
+
+TEST_F(Promotion, HoldersKeepTheHouseBannerAwayUntilTheLastOfThemLetsGo) {
+    const Ref<SceneObject> first = CreateObject("First");
+    const Ref<SceneObject> second = CreateObject("Second");
+    // With no manager yet there is nothing to hold.
+    PromotSystemManagers::LockBanner(first);
+    Connect();
+    Manager()->ShowBannerAd();
+
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[] {}, true},
+        {[&] { PromotSystemManagers::LockBanner(first); }, false},
+        {[&] { PromotSystemManagers::LockBanner(second); }, false},
+        {[&] { PromotSystemManagers::UnLockBanner(first); }, false},
+        {[&] { PromotSystemManagers::UnLockBanner(first); }, false},
+        {[&] { PromotSystemManagers::UnLockBanner(second); }, true},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        Play(0.5s);
+        const Ref<PromotBanner> banner = FindComponent<PromotBanner>();
+        EXPECT_EQ(banner && banner->GetObject().IsActive(), steps[step].second) << step;
+        EXPECT_EQ(PromotSystemManagers::IsInShowingBanner(), steps[step].second) << step;
+    }
 }
 
 }  // namespace
