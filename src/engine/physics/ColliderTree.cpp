@@ -19,15 +19,24 @@ btDbvtVolume Bounds(const Volume& volume) {
                                 {reach.x, reach.y, reach.z});
 }
 
+/// Walks the tree depth first, the first child before the second, with a stack of its own.
 template <class Test>
-void Gather(const btDbvtNode* node, const Test& reaches, std::vector<Collider*>& found) {
-    if (!node || !reaches(node->volume)) return;
-    if (node->isleaf()) {
-        found.push_back(static_cast<Collider*>(node->data));
-        return;
+void Gather(const btDbvtNode* root, const Test& reaches, std::vector<const btDbvtNode*>& stack,
+            std::vector<Collider*>& found) {
+    if (!root) return;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!reaches(node->volume)) continue;
+        if (node->isleaf()) {
+            found.push_back(static_cast<Collider*>(node->data));
+            continue;
+        }
+        stack.push_back(node->childs[1]);
+        stack.push_back(node->childs[0]);
     }
-    Gather(node->childs[0], reaches, found);
-    Gather(node->childs[1], reaches, found);
 }
 
 }  // namespace
@@ -43,6 +52,7 @@ struct ColliderTree::Nodes {
 
     btDbvt tree;
     int insertions = 0;
+    std::vector<const btDbvtNode*> stack;  ///< Kept between searches, to save allocating it.
 };
 
 ColliderTree::ColliderTree() : nodes(std::make_unique<Nodes>()) {}
@@ -67,27 +77,31 @@ void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found)
     const btDbvtVolume bounds = Bounds(volume);
     Gather(
         nodes->BalancedRoot(), [&](const btDbvtVolume& box) { return Intersect(box, bounds); },
-        found);
+        nodes->stack, found);
 }
 
 void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
                              std::vector<Collider*>& found) const {
     const auto inverse = [](float value) { return 1 / (std::abs(value) < 1e-9f ? 1e-9f : value); };
-    const btVector3 from(origin.x, origin.y, origin.z);
-    const btVector3 pace(inverse(direction.x), inverse(direction.y), inverse(direction.z));
-    const btVector3 margin(1e-3f, 1e-3f, 1e-3f);
+    constexpr float margin = 1e-3f;
+    const float pace[3] = {inverse(direction.x), inverse(direction.y), inverse(direction.z)};
+    const float from[3] = {origin.x, origin.y, origin.z};
+    // The slabs of the box, grown by the margin, that the ray crosses between 0 and `length`.
     const auto crosses = [&](const btDbvtVolume& box) {
-        const btVector3 low = (box.Mins() - margin - from) * pace;
-        const btVector3 high = (box.Maxs() + margin - from) * pace;
+        const btScalar* low = box.Mins();
+        const btScalar* high = box.Maxs();
         float entry = 0;
         float exit = length;
         for (int axis = 0; axis < 3; ++axis) {
-            entry = btMax(entry, btMin(low[axis], high[axis]));
-            exit = btMin(exit, btMax(low[axis], high[axis]));
+            const float near = (low[axis] - margin - from[axis]) * pace[axis];
+            const float far = (high[axis] + margin - from[axis]) * pace[axis];
+            entry = btMax(entry, btMin(near, far));
+            exit = btMin(exit, btMax(near, far));
+            if (entry > exit) return false;
         }
-        return entry <= exit;
+        return true;
     };
-    Gather(nodes->BalancedRoot(), crosses, found);
+    Gather(nodes->BalancedRoot(), crosses, nodes->stack, found);
 }
 
 }  // namespace kerbside
