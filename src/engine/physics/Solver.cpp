@@ -58,15 +58,17 @@ struct Solver::Solid {
 
     btRigidBody& RigidBody() const { return static_cast<btRigidBody&>(*object); }
 
-    void Load() const {
+    /// Tells whether it was put somewhere else while it sleeps, where the world would not see it.
+    bool Load() const {
         btRigidBody& body = RigidBody();
         const btTransform pose = ToBullet(motion->centre, motion->rotation);
         const bool moved = !(pose.getOrigin() == body.getWorldTransform().getOrigin());
+        const bool turned = !(pose.getBasis() == body.getWorldTransform().getBasis());
         body.setWorldTransform(pose);
         body.setCenterOfMassTransform(pose);
         if (body.isKinematicObject()) {
             body.forceActivationState(moved ? ACTIVE_TAG : ISLAND_SLEEPING);
-            return;
+            return turned && !moved;
         }
         body.setLinearVelocity(ToBullet(motion->velocity));
         body.setAngularVelocity(ToBullet(motion->spin));
@@ -75,6 +77,7 @@ struct Solver::Solid {
         } else if (!body.isActive()) {
             body.activate();
         }
+        return (moved || turned) && !body.isActive();
     }
 
     void Store() const {
@@ -99,6 +102,8 @@ struct Solver::Solid {
 struct Solver::World {
     World() {
         dynamics.setGravity({0, 0, 0});
+        // A sleeping solid keeps its bounds, unless `Load` finds that it was moved.
+        dynamics.setForceUpdateAllAabbs(false);
         dynamics.getPairCache()->setOverlapFilterCallback(&pairFilter);
     }
 
@@ -208,7 +213,9 @@ void Solver::Remove(Solid* solid) {
 std::span<const Solver::Touch> Solver::Step(float seconds) {
     world->touches.clear();
     if (world->moving.empty()) return {};
-    for (const Solid& solid : world->moving) solid.Load();
+    for (const Solid& solid : world->moving) {
+        if (solid.Load()) world->dynamics.updateSingleAabb(solid.object.get());
+    }
     world->dynamics.stepSimulation(seconds, 0);
     for (const Solid& solid : world->moving) solid.Store();
     world->GatherTouches();
