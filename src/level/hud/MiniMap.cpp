@@ -87,7 +87,13 @@ void MiniMap::FreashPoints() {
         const Vec3 turn = TurnOnMap(point->GetTransform());
         marker.SetAnchoredPosition(centeroffset + FromAbove(point->GetTransform()) * scale);
         marker.SetLocalAngles(turn);
-        if (point->alwaysShow) marker.SetPosition(KeptInView(marker.Position()));
+        if (point->alwaysShow) {
+            // Placing a marker by its world position walks up the whole interface, so a marker
+            // that is already in view is left where it is.
+            const Vec3 shown = marker.Position();
+            const Vec3 kept = KeptInView(shown);
+            if (kept != shown) marker.SetPosition(kept);
+        }
 
         if (point->type != MiniMapPoint::MiniPointType::Player) continue;
         if (followPlayer) map->SetAnchoredPosition(-marker.AnchoredPosition());
