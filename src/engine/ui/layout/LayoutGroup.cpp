@@ -29,7 +29,9 @@ void LayoutGroup::Arrange() {
     for (const auto& [child, corner, size] : slots) {
         child->SetSize(size);
         const Vec2 bottomLeft = topLeft + Vec2(corner.x, -corner.y - size.y);
-        child->SetLocalPosition({bottomLeft + size * child->Pivot(), child->LocalPosition().z});
+        // The depth is stored as it is, and reading it so spares working out the layout again.
+        child->SetLocalPosition(
+            {bottomLeft + size * child->Pivot(), child->AnchoredPosition3D().z});
     }
 }
 
