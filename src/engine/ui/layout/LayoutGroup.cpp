@@ -40,11 +40,22 @@ std::vector<LayoutGroup::Slot> LayoutGroup::MeasureChildren() const {
     for (Transform* child : GetTransform().ChildList()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
         if (!rect || !child->GetObject().IsActive()) continue;
-        const Ref<LayoutElement> wishes = child->GetComponent<LayoutElement>();
+        // The components are looked at in place, since this runs for every child on every frame,
+        // and fitting to content adds or removes none.
+        const auto& components = child->GetObject().Components();
+        const LayoutElement* wishes = nullptr;
+        for (const auto& component : components) {
+            if (component->GetType().Accepts(&IsA<LayoutElement>, *component)) {
+                wishes = static_cast<const LayoutElement*>(component.get());
+                break;
+            }
+        }
         if (wishes && wishes->ignore) continue;
 
-        for (const Ref<UiElement>& element : child->GetComponents<UiElement>()) {
-            if (element->IsEnabled()) element->FitToContent();
+        for (const auto& component : components) {
+            if (!component->GetType().Accepts(&IsA<UiElement>, *component)) continue;
+            auto& element = static_cast<UiElement&>(*component);
+            if (element.IsEnabled()) element.FitToContent();
         }
         const Vec2 wished = wishes ? wishes->WishedSize() : Vec2{};
         const Vec2 size = glm::mix(rect->Size(), wished, glm::greaterThan(wished, Vec2(0)));
