@@ -7,6 +7,19 @@
 #include "engine/scene/Project.h"
 
 namespace kerbside {
+namespace {
+
+/// Stable, as `std::ranges::stable_sort` would be, without the buffer that it takes: a ray meets
+/// only a few colliders.
+void SortNearestFirst(std::vector<RayHit>& hits) {
+    for (auto next = hits.begin(); next != hits.end(); ++next) {
+        for (auto at = next; at != hits.begin() && std::prev(at)->distance > at->distance; --at) {
+            std::iter_swap(at, std::prev(at));
+        }
+    }
+}
+
+}  // namespace
 
 Physics::Physics() {
     layersMet.fill(LayerMask::All());
@@ -39,7 +52,7 @@ std::vector<RayHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float lengt
     for (Collider* collider : candidates) {
         if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    SortNearestFirst(hits);
     return hits;
 }
 
@@ -60,7 +73,7 @@ std::vector<RayHit> Physics::CastRayAllAmong(std::span<const Ref<Collider>> coll
     for (const Ref<Collider>& collider : colliders) {
         if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    SortNearestFirst(hits);
     return hits;
 }
 
