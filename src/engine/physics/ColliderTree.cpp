@@ -4,6 +4,10 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace kerbside {
 namespace {
 
@@ -87,6 +91,30 @@ void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
     const float pace[3] = {inverse(direction.x), inverse(direction.y), inverse(direction.z)};
     const float from[3] = {origin.x, origin.y, origin.z};
     // The slabs of the box, grown by the margin, that the ray crosses between 0 and `length`.
+#if defined(__SSE2__)
+    // All three axes at once, since this runs for every box on the way of every ray. The fourth
+    // lane is left out of the verdict.
+    const __m128 start = _mm_setr_ps(from[0], from[1], from[2], 0);
+    const __m128 steps = _mm_setr_ps(pace[0], pace[1], pace[2], 0);
+    const __m128 grown = _mm_set1_ps(margin);
+    const __m128 none = _mm_setzero_ps();
+    const __m128 whole = _mm_set_ss(length);
+    const auto crosses = [&](const btDbvtVolume& box) {
+        const __m128 low = _mm_loadu_ps(&box.Mins().x());
+        const __m128 high = _mm_loadu_ps(&box.Maxs().x());
+        const __m128 near = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(low, grown), start), steps);
+        const __m128 far = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(high, grown), start), steps);
+        const __m128 entries = _mm_min_ps(near, far);
+        const __m128 exits = _mm_max_ps(near, far);
+        const __m128 entry =
+            _mm_max_ss(_mm_max_ss(_mm_max_ss(none, entries), _mm_shuffle_ps(entries, entries, 1)),
+                       _mm_movehl_ps(entries, entries));
+        const __m128 exit =
+            _mm_min_ss(_mm_min_ss(_mm_min_ss(whole, exits), _mm_shuffle_ps(exits, exits, 1)),
+                       _mm_movehl_ps(exits, exits));
+        return _mm_comile_ss(entry, exit) != 0;
+    };
+#else
     const auto crosses = [&](const btDbvtVolume& box) {
         const btScalar* low = box.Mins();
         const btScalar* high = box.Maxs();
@@ -101,6 +129,7 @@ void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
         }
         return true;
     };
+#endif
     Gather(nodes->BalancedRoot(), crosses, nodes->stack, found);
 }
 

@@ -191,6 +191,52 @@ TEST_F(Touching, RaysSeeThisFramesWorldButNotWhatTheyStartIn) {
     EXPECT_FALSE(Space().CastLine({0, 10, 25}, {0, 5.1f, 25}));
 }
 
+TEST_F(Touching, RaysThroughACrowdedFieldHitWhatALookAtEveryColliderHits) {
+    // Blocks of many sizes and turns, so that the tree's boxes overlap, and rays along the axes,
+    // where a direction has zeros, as well as aslant.
+    for (int x = 0; x < 12; ++x) {
+        for (int z = 0; z < 12; ++z) {
+            const Vec3 size(0.5f + static_cast<float>((x * 7 + z) % 5),
+                            0.5f + static_cast<float>(z % 3),
+                            0.5f + static_cast<float>((x + z * 3) % 4));
+            const Ref<SceneObject> block =
+                Block({static_cast<float>(x) * 3, static_cast<float>((x + z) % 4),
+                       static_cast<float>(z) * 3},
+                      size);
+            block->GetTransform().SetRotation(
+                FromAngles({0, static_cast<float>(x * z * 17 % 90), 0}));
+        }
+    }
+    RunFrames();
+    const std::vector<Ref<Collider>> everyone = FindComponents<Collider>();
+    const auto hitBy = [](const std::vector<RayHit>& hits) {
+        std::vector<std::pair<float, const Collider*>> found;
+        for (const RayHit& hit : hits) found.emplace_back(hit.distance, hit.collider.Get());
+        std::ranges::sort(found);
+        return found;
+    };
+    const Vec3 directions[] = {{1, 0, 0}, {0, 0, 1},        {0, -1, 0},        {-1, 0, 0},
+                               {1, 0, 1}, {1, -0.2f, 0.6f}, {-0.3f, 0.1f, -1}, {0, 1, 0}};
+    int hits = 0;
+    for (const Vec3& direction : directions) {
+        for (int start = 0; start < 12; ++start) {
+            const Vec3 origin(static_cast<float>(start) * 2.9f - 2, 1.5f,
+                              static_cast<float>(11 - start) * 3.1f);
+            const auto all = Space().CastRayAll(origin, direction, 25);
+            hits += static_cast<int>(all.size());
+            EXPECT_EQ(hitBy(all), hitBy(Physics::CastRayAllAmong(everyone, origin, direction, 25)))
+                << "from " << origin.x << ", " << origin.z << " towards " << direction.x << ", "
+                << direction.y << ", " << direction.z;
+            const auto nearest = Space().CastRay(origin, direction, 25);
+            ASSERT_EQ(nearest.has_value(), !all.empty());
+            if (nearest) {
+                EXPECT_EQ(nearest->distance, all.front().distance);
+            }
+        }
+    }
+    EXPECT_GT(hits, 100);
+}
+
 TEST_F(Touching, AWalkerTakesAKerbSetsOffATriggerAndSlidesAlongAWall) {
     LayGround();
     Block({0, 0, 6}, {40, 0.4f, 8});
