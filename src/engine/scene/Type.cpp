@@ -41,9 +41,11 @@ bool Type::DerivesFrom(const Type& other) const {
 }
 
 bool Type::Accepts(Matcher matches, const Component& component) const {
+    if (matches == lastMatcher) return lastAnswer;
     const auto [answer, isNew] = accepted.try_emplace(matches);
     if (isNew) answer->second = matches(component);
-    return answer->second;
+    lastMatcher = matches;
+    return lastAnswer = answer->second;
 }
 
 const FieldInfo* Type::FindField(std::string_view fieldName) const {

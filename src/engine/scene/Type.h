@@ -102,6 +102,9 @@ public:
 
 private:
     mutable std::unordered_map<Matcher, bool> accepted;
+    /// The last answer, asked for again and again by a search that walks many components.
+    mutable Matcher lastMatcher = nullptr;
+    mutable bool lastAnswer = false;
 };
 
 }  // namespace kerbside
