@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/ClockText.h"

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Time.h"
 #include "engine/physics/Body.h"

@@ -211,6 +211,7 @@ TEST_F(Touching, RaysThroughACrowdedFieldHitWhatALookAtEveryColliderHits) {
     const std::vector<Ref<Collider>> everyone = FindComponents<Collider>();
     const auto hitBy = [](const std::vector<RayHit>& hits) {
         std::vector<std::pair<float, const Collider*>> found;
+        found.reserve(hits.size());
         for (const RayHit& hit : hits) found.emplace_back(hit.distance, hit.collider.Get());
         std::ranges::sort(found);
         return found;
