@@ -55,6 +55,7 @@ Ref<Component> SceneObject::GetComponentOfType(const Type& type) const {
 Component& SceneObject::Attach(const Type& type, std::string label) {
     if (!type.create) throw std::logic_error(type.name + " cannot be added to an object");
     Component& component = *components.emplace_back(type.create());
+    componentHooks |= type.hooks;
     component.owner = this;
     component.type = &type;
     component.label = std::move(label);

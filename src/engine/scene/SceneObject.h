@@ -57,6 +57,8 @@ private:
     std::string templateName;
     int layer = 0;
     std::vector<std::unique_ptr<Component>> components;
+    /// Every hook that a component of it has had, so that a delivery can pass it by at once.
+    unsigned componentHooks = 0;
     Transform* transform = nullptr;
     size_t slot = 0;  ///< Its index among the world's objects.
     bool active = true;

@@ -46,6 +46,7 @@ void World::ReportFault(Ref<SceneMember> member, const std::exception& error) {
 
 void World::Deliver(SceneObject& object, const std::function<void(Component&)>& hook,
                     unsigned overriding) {
+    if ((object.componentHooks & overriding) != overriding) return;
     std::vector<Ref<Component>> receivers;
     for (const auto& component : object.components) {
         if (component->created && (component->type->hooks & overriding) == overriding)
