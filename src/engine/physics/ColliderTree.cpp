@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderTree.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -94,6 +95,7 @@ void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
 #if defined(__SSE2__)
     // All three axes at once, since this runs for every box on the way of every ray. The fourth
     // lane is left out of the verdict.
+    static_assert(std::is_same_v<btScalar, float>, "a box's corners are read as four floats");
     const __m128 start = _mm_setr_ps(from[0], from[1], from[2], 0);
     const __m128 steps = _mm_setr_ps(pace[0], pace[1], pace[2], 0);
     const __m128 grown = _mm_set1_ps(margin);
