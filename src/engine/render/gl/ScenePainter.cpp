@@ -92,10 +92,6 @@ ScenePainter::ScenePainter(TextureStore& textures, FrameCost& cost, bool softwar
     SetUp(kept);
     glBufferData(GL_ARRAY_BUFFER, DrawList::keptCapacity * sizeof(DrawVertex), nullptr,
                  GL_DYNAMIC_DRAW);
-
-    glBindTexture(GL_TEXTURE_2D, pools);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, LampPools::resolution, LampPools::resolution);
-    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 void ScenePainter::SetUp(const Vertices& vertices) const {
@@ -121,7 +117,12 @@ void ScenePainter::Prepare(const DrawList& list, const Lighting& lighting,
                     bytes(list.newKeptVertices), list.newKeptVertices.data());
 
     if (const Bitmap& picture = lighting.pools.picture; !picture.Empty()) {
+        // Writing into the picture that the frame before still reads would wait for that frame to
+        // be finished, so each frame's pools get a texture of their own.
+        pools = {};
         glBindTexture(GL_TEXTURE_2D, pools);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.Width(), picture.Height());
+        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width(), picture.Height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, picture.Pixels().data());
     }
