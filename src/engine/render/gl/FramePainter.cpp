@@ -42,7 +42,7 @@ void Clear(GLbitfield buffers, Colour colour) {
 
 FramePainter::FramePainter()
     : software(IsSoftwareRasteriser()),
-      textures(!software),
+      textures(software),
       scenePainter(textures, cost, software),
       overlayPainter(textures, cost) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

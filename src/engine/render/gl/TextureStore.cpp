@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kerbside {
 namespace {
@@ -48,13 +49,45 @@ Bitmap Halved(const Bitmap& picture) {
     return half;
 }
 
+/// Half the size, and never less than a pixel, rounded as a software rasteriser makes its reduced
+/// sizes: each pair of pixels across is averaged, then each pair of those up. The last row or
+/// column of an odd size is left out.
+Bitmap ReducedAsRasterised(const Bitmap& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+    const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = 0; y < half.Height(); ++y) {
+        const int below = std::min(2 * y, height - 1), above = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int lower =
+                    average(picture.At(left, below).*channel, picture.At(right, below).*channel);
+                const int upper =
+                    average(picture.At(left, above).*channel, picture.At(right, above).*channel);
+                half.At(x, y).*channel = static_cast<std::uint8_t>(average(lower, upper));
+            }
+        }
+    }
+    return half;
+}
+
+/// All the reduced sizes of the texture that is bound, whose full size is `picture`.
+void UploadReducedSizes(Bitmap picture) {
+    for (int level = 1; picture.Width() > 1 || picture.Height() > 1; ++level) {
+        picture = ReducedAsRasterised(picture);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.Pixels().data());
+    }
+}
+
 int PaddedSide(int side) {
     return (side + 3 * atlasMargin - 1) / atlasMargin * atlasMargin;
 }
 
 }  // namespace
 
-TextureStore::TextureStore(bool blendSizes) : blendSizes(blendSizes) {
+TextureStore::TextureStore(bool software) : software(software) {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glTexStorage2D(GL_TEXTURE_2D, atlasLevels, GL_RGBA8, atlasSide, atlasSide);
     SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
@@ -113,12 +146,12 @@ GLuint TextureStore::Bind(Texture& texture, GLint wrap) {
     glBindTexture(GL_TEXTURE_2D, *copy.own);
     if (texture.changedRows) Upload(texture);
 
-    const GLint reduced = blendSizes ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    const GLint reduced = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     SetSampling(texture.IsBaked() ? reduced : GL_LINEAR, wrap);
     return *copy.own;
 }
 
-void TextureStore::Upload(Texture& texture) {
+void TextureStore::Upload(Texture& texture) const {
     const auto [first, end] = *std::exchange(texture.changedRows, std::nullopt);
 
     // In strips, so that a large picture needs no second copy of itself.
@@ -132,10 +165,16 @@ void TextureStore::Upload(Texture& texture) {
                         strip.data());
     }
 
-    if (texture.IsBaked()) {
+    if (!texture.IsBaked()) return;
+    if (software) {
+        Bitmap premultiplied(texture.Width(), texture.Height());
+        std::ranges::transform(texture.Pixels().Pixels(), premultiplied.Pixels().begin(),
+                               Premultiplied);
+        UploadReducedSizes(std::move(premultiplied));
+    } else {
         glGenerateMipmap(GL_TEXTURE_2D);
-        texture.pixels.reset();
     }
+    texture.pixels.reset();
 }
 
 void TextureStore::ClearAtlas() {

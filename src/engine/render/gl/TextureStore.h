@@ -20,9 +20,10 @@ public:
         Rect area{{0, 0}, {1, 1}};
     };
 
-    /// `blendSizes` smooths the step from one reduced size of a texture to the next, which is slow
-    /// without a graphics card.
-    explicit TextureStore(bool blendSizes);
+    /// With a graphics card, the step from one reduced size of a texture to the next is smoothed.
+    /// Without one that is slow, and the reduced sizes are made here: the rasteriser would compile
+    /// a program to make them, which takes longer than the making.
+    explicit TextureStore(bool software);
 
     /// Frees the copies of textures that have gone.
     void BeginFrame();
@@ -44,11 +45,11 @@ private:
 
     Copy& CopyOf(Texture& texture);
     GLuint Bind(Texture& texture, GLint wrap);
-    static void Upload(Texture& texture);
+    void Upload(Texture& texture) const;
     void ClearAtlas();
     std::optional<Rect> Pack(const Bitmap& picture);
 
-    bool blendSizes;
+    bool software;
     std::unordered_map<const Texture*, Copy> copies;
 
     GlTexture atlas;
