@@ -45,6 +45,8 @@ Application::~Application() {
 }
 
 void Application::LoadFirstScene() {
+    // The letters are pictured while the scene is read.
+    Text::PrepareFont();
     const std::string& chosen = Launch::Current().firstScene;
     Scenes::Load(chosen.empty() ? Scenes::NameAt(0) : chosen);
     Scenes::Advance();
@@ -118,7 +120,6 @@ void Application::Run() {
     Display& display = PerRun<Display>();
     display.OpenWindow(Project::Current().settings["productName"].AsText());
     for (const WindowEvent& event : display.TakeEvents()) Handle(event);
-    Text::PrepareFont();
     LoadFirstScene();
 
     using Clock = std::chrono::steady_clock;

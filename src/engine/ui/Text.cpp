@@ -37,7 +37,7 @@ void Text::Describe(TypeInfo<Text>& type) {
 }
 
 void Text::PrepareFont() {
-    if (const Asset<Font> font = Resources::Load<Font>(typefaceName)) font->Picture('A');
+    if (const Asset<Font> font = Resources::Load<Font>(typefaceName)) font->PictureAsciiAhead();
 }
 
 void Text::FitToContent() {

@@ -34,7 +34,8 @@ public:
     Text() { takesHits = false; }
     static void Describe(TypeInfo<Text>& type);
 
-    /// Pictures the common letters now, which would otherwise hold up the first frame that has any.
+    /// Starts picturing the common letters on other threads, which would otherwise hold up the
+    /// first frame that has any while they were made.
     static void PrepareFont();
 
     void OnLateFrame() override { FitToContent(); }

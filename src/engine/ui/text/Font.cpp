@@ -1,9 +1,11 @@
 #include "engine/ui/text/Font.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <stb_truetype.h>
 
 #include "engine/base/Value.h"
@@ -48,6 +50,13 @@ Field MakeField(const stbtt_fontinfo& face, float emsPerUnit, char32_t code) {
     return field;
 }
 
+/// That this process may run on, which can be fewer than the machine has.
+unsigned UsableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 /// Places the fields in rows, and returns the sheet that holds them.
 Bitmap Pack(std::vector<Field>& fields) {
     glm::ivec2 pen;
@@ -64,6 +73,11 @@ Bitmap Pack(std::vector<Field>& fields) {
 }
 
 }  // namespace
+
+struct Font::Sheet {
+    std::vector<Field> fields;
+    std::shared_ptr<Texture> texture;
+};
 
 Asset<Font> Font::Load(const std::string& name) {
     auto file = Resources::Read("fonts/" + name + ".ttf");
@@ -82,6 +96,13 @@ Font::Font(std::string fileBytes)
 }
 
 Font::~Font() = default;
+
+void Font::PictureAsciiAhead() {
+    if (asciiAhead.valid() || glyphs.contains('A')) return;
+    asciiAhead = std::async(std::launch::async, [this, threads = std::max(1u, UsableCores() - 1)] {
+        return MakeSheet(*face, emsPerUnit, 0, asciiEnd, threads);
+    });
+}
 
 float Font::Advance(char32_t code) {
     const auto [known, isNew] = advances.try_emplace(code);
@@ -103,11 +124,13 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const Font::Glyph& Font::Picture(char32_t code) {
+    if (asciiAhead.valid()) Keep(*asciiAhead.get());
     if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
     if (IndexOf(code) == IndexOf('?')) code = '?';
     if (!glyphs.contains(code)) {
         const char32_t first = code < asciiEnd ? 0 : code - code % runLength;
-        MakePictures(first, code < asciiEnd ? asciiEnd : first + runLength);
+        Keep(*MakeSheet(*face, emsPerUnit, first, code < asciiEnd ? asciiEnd : first + runLength,
+                        UsableCores()));
     }
     return glyphs[code];
 }
@@ -117,33 +140,36 @@ int Font::IndexOf(char32_t code) const {
     return index != 0 ? index : stbtt_FindGlyphIndex(face.get(), '?');
 }
 
-void Font::MakePictures(char32_t first, char32_t end) {
-    std::vector<Field> fields;
+std::shared_ptr<const Font::Sheet> Font::MakeSheet(const stbtt_fontinfo& face, float emsPerUnit,
+                                                   char32_t first, char32_t end, unsigned threads) {
+    auto sheet = std::make_shared<Sheet>();
+    std::vector<Field>& fields = sheet->fields;
     for (char32_t code = first; code < end; ++code) {
-        if (stbtt_FindGlyphIndex(face.get(), static_cast<int>(code)) != 0) fields.push_back({code});
+        if (stbtt_FindGlyphIndex(&face, static_cast<int>(code)) != 0) fields.push_back({code});
     }
     // Making the fields is much of the work of a launch, and each field is made on its own.
     std::atomic<size_t> next = 0;
     const auto makeFields = [&] {
         for (size_t i; (i = next++) < fields.size();) {
-            fields[i] = MakeField(*face, emsPerUnit, fields[i].code);
+            fields[i] = MakeField(face, emsPerUnit, fields[i].code);
         }
     };
     {
-        std::vector<std::jthread> workers(
-            std::min<size_t>(std::thread::hardware_concurrency(), fields.size() / 8));
+        std::vector<std::jthread> workers(std::min<size_t>(threads - 1, fields.size() / 8));
         for (std::jthread& worker : workers) worker = std::jthread(makeFields);
         makeFields();
     }
-    Bitmap sheet = Pack(fields);
-    const Vec2 sheetSize(sheet.Width(), sheet.Height());
-    const auto texture = std::make_shared<Texture>(std::move(sheet));
+    sheet->texture = std::make_shared<Texture>(Pack(fields));
+    return sheet;
+}
 
-    for (const Field& field : fields) {
+void Font::Keep(const Sheet& sheet) {
+    const Vec2 sheetSize(sheet.texture->Width(), sheet.texture->Height());
+    for (const Field& field : sheet.fields) {
         const Vec2 size(field.bitmap.Width(), field.bitmap.Height());
         const Vec2 corner = field.offset / pixelsPerEm + Vec2(embolden / 2, 0);
         glyphs[field.code] = {
-            .texture = field.bitmap.Empty() ? nullptr : texture,
+            .texture = field.bitmap.Empty() ? nullptr : sheet.texture,
             .uv = {Vec2(field.place) / sheetSize, (Vec2(field.place) + size) / sheetSize},
             .area = {corner, corner + size / pixelsPerEm}};
     }

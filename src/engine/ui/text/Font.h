@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,10 +40,20 @@ public:
 
     /// Pictures are made on first use; measuring needs none.
     const Glyph& Picture(char32_t code);
+    /// Starts making the pictures of the ASCII characters on other threads. The first call of
+    /// `Picture` waits for them.
+    void PictureAsciiAhead();
 
 private:
+    /// The pictures of a run of characters, which share one texture.
+    struct Sheet;
+
     int IndexOf(char32_t code) const;
-    void MakePictures(char32_t first, char32_t end);
+    /// Reads nothing but the face, so it can run on any thread. It works on `threads` at once,
+    /// its own among them.
+    static std::shared_ptr<const Sheet> MakeSheet(const stbtt_fontinfo& face, float emsPerUnit,
+                                                  char32_t first, char32_t end, unsigned threads);
+    void Keep(const Sheet& sheet);
 
     std::string bytes;
     std::unique_ptr<stbtt_fontinfo> face;
@@ -51,6 +62,8 @@ private:
     std::unordered_map<char32_t, float> advances;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
     std::unordered_map<char32_t, Glyph> glyphs;
+    /// Last, so that it is waited for before the face goes.
+    std::future<std::shared_ptr<const Sheet>> asciiAhead;
 };
 
 }  // namespace kerbside
