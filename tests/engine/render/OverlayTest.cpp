@@ -55,6 +55,37 @@ TEST_F(OverlayTest, SpritesThatNoLongerFitTheAtlasAreStillDrawn) {
     EXPECT_GT(Cost().drawCalls, 1);
 }
 
+TEST_F(OverlayTest, PicturesReadiedTogetherLookAsThoseReadiedOneByOne) {
+    // Speckled and partly transparent, so that any difference in how the sizes are reduced shows.
+    const auto speckled = [](int width, int height) {
+        Bitmap picture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                picture.At(x, y) = {
+                    static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(x * y),
+                    static_cast<std::uint8_t>(y * 53), static_cast<std::uint8_t>(128 + x * 7)};
+            }
+        }
+        return EncodePng(picture);
+    };
+    // One for the atlas and one too large for it, both shown smaller than they are.
+    const std::string small = speckled(90, 70), large = speckled(500, 300);
+    const auto texture = [](const std::string& file) {
+        return std::make_shared<Texture>(file, *MeasureImage(file));
+    };
+    const auto draw = [](const Asset<Texture>& first, const Asset<Texture>& second) {
+        return [=](Overlay& overlay) {
+            if (first) overlay.AddRect({first}, {{0, 0}, {23, 17}}, {});
+            if (second) overlay.AddRect({second}, {{30, 0}, {100, 41}}, {});
+        };
+    };
+
+    const Bitmap together = Draw(draw(texture(small), texture(large)));
+    const auto alone = texture(small);
+    Draw(draw(alone, nullptr));
+    EXPECT_TRUE(std::ranges::equal(Draw(draw(alone, texture(large))).Pixels(), together.Pixels()));
+}
+
 TEST_F(OverlayTest, MergingNeverChangesWhatLiesOnTop) {
     const Bitmap picture = Draw([&](Overlay& overlay) {
         for (const float x : {0, 25, 50, 75}) {

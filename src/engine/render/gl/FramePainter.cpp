@@ -33,6 +33,14 @@ DrawList::Grain CoarseGrain(const Camera& camera, const Rect& area, const Lighti
             .shadow = 0.6f * lighting.shadowTexel * lighting.shadowTexel};
 }
 
+std::vector<Texture*> TexturesOf(const DrawList& list) {
+    std::vector<Texture*> textures;
+    for (const auto* calls : {&list.opaqueCalls, &list.skyCalls, &list.blendedCalls}) {
+        for (const DrawList::Call& call : *calls) textures.push_back(call.look.texture);
+    }
+    return textures;
+}
+
 void Clear(GLbitfield buffers, Colour colour) {
     glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
     glClear(buffers);
@@ -140,6 +148,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Target& target,
     // A camera that sees only part of the world, such as the compass's, may see nothing that
     // casts a shadow.
     if (list.shadowCalls.empty()) lighting.shadowView.reset();
+    textures.Prepare(TexturesOf(list), false);
 
     // What is worked out above overlaps the drawing of the frame before.
     ShowEarlierFrame();

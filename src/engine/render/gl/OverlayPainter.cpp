@@ -1,6 +1,8 @@
 #include "engine/render/gl/OverlayPainter.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/render/gl/Shaders.h"
 
@@ -18,6 +20,19 @@ Rect BoundsOf(std::span<const OverlayVertex> corners) {
 bool IsInvisible(std::span<const OverlayVertex> corners) {
     return std::all_of(corners.begin(), corners.end(),
                        [](const OverlayVertex& corner) { return corner.colour.a == 0; });
+}
+
+Rect ClipOf(const OverlayStyle& style, const Rect& screen) {
+    const Rect wanted = style.clip.value_or(screen).Intersection(screen);
+    return {glm::round(wanted.min), glm::round(wanted.max)};
+}
+
+/// Where it shows, and none if it does not.
+std::optional<Rect> ShownBounds(const OverlayStyle& style, std::span<const OverlayVertex> corners,
+                                const Rect& screen) {
+    const Rect bounds = BoundsOf(corners).Intersection(ClipOf(style, screen));
+    if (bounds.IsEmpty() || IsInvisible(corners)) return std::nullopt;
+    return bounds;
 }
 
 }  // namespace
@@ -38,6 +53,13 @@ OverlayPainter::OverlayPainter(TextureStore& textures, FrameCost& cost)
 
 void OverlayPainter::Paint(const Overlay& overlay, PixelSize screen) {
     const Vec2 size(screen.width, screen.height);
+    std::vector<Texture*> shown;
+    for (const Overlay::Shape& shape : overlay.Shapes()) {
+        if (ShownBounds(shape.style, overlay.VerticesOf(shape), {{}, size}))
+            shown.push_back(shape.style.texture.get());
+    }
+    textures.Prepare(std::move(shown), true);
+
     batches.clear();
     for (const Overlay::Shape& shape : overlay.Shapes()) {
         Add(shape.style, overlay.VerticesOf(shape), {{}, size});
@@ -65,18 +87,17 @@ void OverlayPainter::Paint(const Overlay& overlay, PixelSize screen) {
 
 void OverlayPainter::Add(const OverlayStyle& style, std::span<const OverlayVertex> corners,
                          const Rect& screen) {
-    const Rect wanted = style.clip.value_or(screen).Intersection(screen);
-    const Rect clip{glm::round(wanted.min), glm::round(wanted.max)};
-    const Rect bounds = BoundsOf(corners).Intersection(clip);
-    if (bounds.IsEmpty() || IsInvisible(corners)) return;
+    const std::optional<Rect> bounds = ShownBounds(style, corners, screen);
+    if (!bounds) return;
+    const Rect clip = ClipOf(style, screen);
 
     const auto [texture, area] = textures.ForOverlay(style.texture.get());
     const DistanceField field = style.distanceField.value_or(DistanceField{});
     const Pixel outline = field.outlineWidth > 0 ? field.outlineColour : Pixel{};
     const Vec2 edge(1 / std::max(field.alphaPerPixel, 1e-4f), field.outlineWidth);
 
-    Batch& batch = BatchFor({texture, style.distanceField.has_value(), clip}, bounds);
-    batch.covered.push_back(bounds);
+    Batch& batch = BatchFor({texture, style.distanceField.has_value(), clip}, *bounds);
+    batch.covered.push_back(*bounds);
     for (const auto& [position, uv, colour] : corners) {
         batch.vertices.push_back({position, area.min + uv * area.Size(), colour, outline, edge});
     }

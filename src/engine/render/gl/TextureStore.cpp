@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/SideBySide.h"
+
 namespace kerbside {
 namespace {
 
@@ -72,17 +74,31 @@ Bitmap ReducedAsRasterised(const Bitmap& picture) {
     return half;
 }
 
-/// All the reduced sizes of the texture that is bound, whose full size is `picture`.
-void UploadReducedSizes(Bitmap picture) {
-    for (int level = 1; picture.Width() > 1 || picture.Height() > 1; ++level) {
-        picture = ReducedAsRasterised(picture);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.Pixels().data());
-    }
-}
-
 int PaddedSide(int side) {
     return (side + 3 * atlasMargin - 1) / atlasMargin * atlasMargin;
+}
+
+bool BelongsInAtlas(const Texture& texture) {
+    return texture.IsBaked() && std::max(texture.Width(), texture.Height()) <= largestPacked;
+}
+
+std::vector<Bitmap> AtlasLevels(const Bitmap& picture) {
+    std::vector<Bitmap> levels;
+    levels.push_back(
+        WithMargin(picture, PaddedSide(picture.Width()), PaddedSide(picture.Height())));
+    while (levels.size() < atlasLevels) levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+/// With `allSizes`, each reduced size down to a single pixel follows the full one.
+std::vector<Bitmap> OwnLevels(const Bitmap& picture, bool allSizes) {
+    std::vector<Bitmap> levels;
+    levels.emplace_back(picture.Width(), picture.Height());
+    std::ranges::transform(picture.Pixels(), levels.back().Pixels().begin(), Premultiplied);
+    while (allSizes && (levels.back().Width() > 1 || levels.back().Height() > 1)) {
+        levels.push_back(ReducedAsRasterised(levels.back()));
+    }
+    return levels;
 }
 
 }  // namespace
@@ -108,15 +124,52 @@ GLuint TextureStore::ForScene(Texture& texture) {
 TextureStore::Region TextureStore::ForOverlay(Texture* texture) {
     if (!texture) return {atlas, white};
 
-    if (texture->IsBaked() && std::max(texture->Width(), texture->Height()) <= largestPacked) {
+    if (BelongsInAtlas(*texture)) {
         Copy& copy = CopyOf(*texture);
         if (!copy.atlasArea && !atlasFull) {
-            copy.atlasArea = Pack(texture->Pixels());
+            copy.atlasArea =
+                Pack(copy.ready && copy.ready->forAtlas ? std::move(copy.ready->levels)
+                                                        : AtlasLevels(texture->Pixels()),
+                     texture->Size());
+            copy.ready.reset();
             texture->pixels.reset();
         }
         if (copy.atlasArea) return {atlas, *copy.atlasArea};
     }
     return {Bind(*texture, GL_CLAMP_TO_EDGE)};
+}
+
+void TextureStore::Prepare(std::vector<Texture*> wanted, bool forOverlay) {
+    std::ranges::sort(wanted);
+    const auto [end, last] = std::ranges::unique(wanted);
+    wanted.erase(end, last);
+
+    struct Work {
+        Texture* texture;
+        Ready ready;
+    };
+    std::vector<Work> work;
+    for (Texture* texture : wanted) {
+        if (!texture || !texture->IsBaked()) continue;
+        Copy& copy = CopyOf(*texture);
+        const bool forAtlas = forOverlay && BelongsInAtlas(*texture) && !atlasFull;
+        const bool isOnCard = forAtlas ? copy.atlasArea.has_value() : copy.own.has_value();
+        if (!isOnCard && !copy.ready) work.push_back({texture, {.forAtlas = forAtlas}});
+    }
+    // One alone is made as well where it is drawn.
+    if (work.size() < 2) return;
+
+    SideBySide(work.size(), UsableCores(), [&](std::size_t i) {
+        Work& item = work[i];
+        // A damaged picture is left to be found where it is drawn, which says so.
+        if (const auto picture = DecodeImage(item.texture->file)) {
+            item.ready.levels =
+                item.ready.forAtlas ? AtlasLevels(*picture) : OwnLevels(*picture, software);
+        }
+    });
+    for (Work& item : work) {
+        if (!item.ready.levels.empty()) CopyOf(*item.texture).ready = std::move(item.ready);
+    }
 }
 
 Surface& TextureStore::SurfaceOf(RenderTexture& texture) {
@@ -139,9 +192,24 @@ GLuint TextureStore::Bind(Texture& texture, GLint wrap) {
         copy.own.emplace();
         copy.ownSize = texture.Size();
         glBindTexture(GL_TEXTURE_2D, *copy.own);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        texture.changedRows = {0, texture.Height()};
+        if (texture.IsBaked()) {
+            // Whole, as it never changes.
+            const std::vector<Bitmap> levels = copy.ready && !copy.ready->forAtlas
+                                                   ? std::move(copy.ready->levels)
+                                                   : OwnLevels(texture.Pixels(), software);
+            for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+                const Bitmap& picture = levels[level];
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.Width(), picture.Height(), 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+            }
+            if (!software) glGenerateMipmap(GL_TEXTURE_2D);
+            copy.ready.reset();
+            texture.pixels.reset();
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            texture.changedRows = {0, texture.Height()};
+        }
     }
     glBindTexture(GL_TEXTURE_2D, *copy.own);
     if (texture.changedRows) Upload(texture);
@@ -151,7 +219,7 @@ GLuint TextureStore::Bind(Texture& texture, GLint wrap) {
     return *copy.own;
 }
 
-void TextureStore::Upload(Texture& texture) const {
+void TextureStore::Upload(Texture& texture) {
     const auto [first, end] = *std::exchange(texture.changedRows, std::nullopt);
 
     // In strips, so that a large picture needs no second copy of itself.
@@ -164,30 +232,19 @@ void TextureStore::Upload(Texture& texture) const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.data());
     }
-
-    if (!texture.IsBaked()) return;
-    if (software) {
-        Bitmap premultiplied(texture.Width(), texture.Height());
-        std::ranges::transform(texture.Pixels().Pixels(), premultiplied.Pixels().begin(),
-                               Premultiplied);
-        UploadReducedSizes(std::move(premultiplied));
-    } else {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    texture.pixels.reset();
 }
 
 void TextureStore::ClearAtlas() {
     for (auto& [texture, copy] : copies) copy.atlasArea.reset();
     shelfBottom = shelfTop = shelfEnd = framesSinceClearing = 0;
     atlasFull = false;
-    const Vec2 centre = Pack(Bitmap(4, 4, {255, 255, 255, 255}))->Centre();
+    const Vec2 centre = Pack(AtlasLevels(Bitmap(4, 4, {255, 255, 255, 255})), {4, 4})->Centre();
     white = {centre, centre};
 }
 
-std::optional<Rect> TextureStore::Pack(const Bitmap& picture) {
-    const int width = PaddedSide(picture.Width());
-    const int height = PaddedSide(picture.Height());
+std::optional<Rect> TextureStore::Pack(const std::vector<Bitmap>& levels, PixelSize size) {
+    const int width = levels[0].Width();
+    const int height = levels[0].Height();
     if (shelfEnd + width > atlasSide) {
         shelfBottom = shelfTop;
         shelfEnd = 0;
@@ -196,19 +253,18 @@ std::optional<Rect> TextureStore::Pack(const Bitmap& picture) {
     if (atlasFull) return {};
 
     glBindTexture(GL_TEXTURE_2D, atlas);
-    Bitmap reduced = WithMargin(picture, width, height);
     for (int level = 0; level < atlasLevels; ++level) {
-        if (level > 0) reduced = Halved(reduced);
+        const Bitmap& picture = levels[level];
         glTexSubImage2D(GL_TEXTURE_2D, level, shelfEnd >> level, shelfBottom >> level,
-                        reduced.Width(), reduced.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        reduced.Pixels().data());
+                        picture.Width(), picture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.Pixels().data());
     }
 
     const Vec2 corner(shelfEnd + atlasMargin, shelfBottom + atlasMargin);
     shelfEnd += width;
     shelfTop = std::max(shelfTop, shelfBottom + height);
     return Rect{corner / Vec2(atlasSide),
-                (corner + Vec2(picture.Width(), picture.Height())) / Vec2(atlasSide)};
+                (corner + Vec2(size.width, size.height)) / Vec2(atlasSide)};
 }
 
 }  // namespace kerbside

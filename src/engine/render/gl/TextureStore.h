@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
@@ -32,11 +33,22 @@ public:
     GLuint ForScene(Texture& texture);
     /// For the overlay: small baked pictures share one atlas, as does plain white, for null.
     Region ForOverlay(Texture* texture);
+    /// Decodes and readies side by side those of the baked textures that are not on the card yet,
+    /// so that `ForScene` or `ForOverlay` has only to hand them over.
+    void Prepare(std::vector<Texture*> textures, bool forOverlay);
     Surface& SurfaceOf(RenderTexture& texture);
 
 private:
+    /// A baked picture as it goes to the card, its full size followed by the reduced sizes that
+    /// are made here.
+    struct Ready {
+        std::vector<Bitmap> levels;
+        bool forAtlas = false;
+    };
+
     struct Copy {
         std::weak_ptr<Texture> source;
+        std::optional<Ready> ready;  ///< Until it goes to the card.
         std::optional<GlTexture> own;
         PixelSize ownSize;
         std::optional<Surface> surface;
@@ -45,9 +57,11 @@ private:
 
     Copy& CopyOf(Texture& texture);
     GLuint Bind(Texture& texture, GLint wrap);
-    void Upload(Texture& texture) const;
+    /// The rows of a texture made at run time that have changed.
+    static void Upload(Texture& texture);
     void ClearAtlas();
-    std::optional<Rect> Pack(const Bitmap& picture);
+    /// Places a picture of the given size, from `AtlasLevels`.
+    std::optional<Rect> Pack(const std::vector<Bitmap>& levels, PixelSize size);
 
     bool software;
     std::unordered_map<const Texture*, Copy> copies;

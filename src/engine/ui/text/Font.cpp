@@ -1,13 +1,11 @@
 #include "engine/ui/text/Font.h"
 
-#include <atomic>
 #include <future>
-#include <thread>
 #include <vector>
 
-#include <sched.h>
 #include <stb_truetype.h>
 
+#include "engine/base/SideBySide.h"
 #include "engine/base/Value.h"
 #include "engine/image/Bitmap.h"
 #include "engine/render/Texture.h"
@@ -48,13 +46,6 @@ Field MakeField(const stbtt_fontinfo& face, float emsPerUnit, char32_t code) {
     field.bitmap.Flip();
     stbtt_FreeSDF(alphas, nullptr);
     return field;
-}
-
-/// That this process may run on, which can be fewer than the machine has.
-unsigned UsableCores() {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
-    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 /// Places the fields in rows, and returns the sheet that holds them.
@@ -148,17 +139,8 @@ std::shared_ptr<const Font::Sheet> Font::MakeSheet(const stbtt_fontinfo& face, f
         if (stbtt_FindGlyphIndex(&face, static_cast<int>(code)) != 0) fields.push_back({code});
     }
     // Making the fields is much of the work of a launch, and each field is made on its own.
-    std::atomic<size_t> next = 0;
-    const auto makeFields = [&] {
-        for (size_t i; (i = next++) < fields.size();) {
-            fields[i] = MakeField(face, emsPerUnit, fields[i].code);
-        }
-    };
-    {
-        std::vector<std::jthread> workers(std::min<size_t>(threads - 1, fields.size() / 8));
-        for (std::jthread& worker : workers) worker = std::jthread(makeFields);
-        makeFields();
-    }
+    SideBySide(fields.size(), std::min<size_t>(threads, 1 + fields.size() / 8),
+               [&](size_t i) { fields[i] = MakeField(face, emsPerUnit, fields[i].code); });
     sheet->texture = std::make_shared<Texture>(Pack(fields));
     return sheet;
 }
