@@ -24,54 +24,50 @@ Pixel Premultiplied(Pixel pixel) {
 }
 
 /// Premultiplied, with its edge pixels repeated outward so that its neighbours never bleed in.
-Bitmap WithMargin(const Bitmap& picture, int width, int height) {
-    Bitmap padded(width, height);
-    for (int y = 0; y < height; ++y) {
+void FillWithMargin(const Bitmap& picture, Bitmap& padded) {
+    for (int y = 0; y < padded.Height(); ++y) {
         const int row = std::clamp(y - atlasMargin, 0, picture.Height() - 1);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < padded.Width(); ++x) {
             const int column = std::clamp(x - atlasMargin, 0, picture.Width() - 1);
             padded.At(x, y) = Premultiplied(picture.At(column, row));
         }
     }
-    return padded;
 }
 
-Bitmap Halved(const Bitmap& picture) {
-    Bitmap half(picture.Width() / 2, picture.Height() / 2);
+void FillHalved(const Bitmap& picture, Bitmap& half) {
+    const auto average = [](int a, int b, int c, int d) {
+        return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+    };
     for (int y = 0; y < half.Height(); ++y) {
         for (int x = 0; x < half.Width(); ++x) {
-            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                const auto at = [&](int dx, int dy) {
-                    return picture.At(2 * x + dx, 2 * y + dy).*channel;
-                };
-                half.At(x, y).*channel = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
-            }
+            const Pixel a = picture.At(2 * x, 2 * y), b = picture.At(2 * x + 1, 2 * y);
+            const Pixel c = picture.At(2 * x, 2 * y + 1), d = picture.At(2 * x + 1, 2 * y + 1);
+            half.At(x, y) = {average(a.r, b.r, c.r, d.r), average(a.g, b.g, c.g, d.g),
+                             average(a.b, b.b, c.b, d.b), average(a.a, b.a, c.a, d.a)};
         }
     }
-    return half;
 }
 
-/// Half the size, and never less than a pixel, rounded as a software rasteriser makes its reduced
-/// sizes: each pair of pixels across is averaged, then each pair of those up. The last row or
-/// column of an odd size is left out.
-Bitmap ReducedAsRasterised(const Bitmap& picture) {
+/// Rounded as a software rasteriser makes its reduced sizes: each pair of pixels across is
+/// averaged, then each pair of those up. The last row or column of an odd size is left out.
+void FillReducedAsRasterised(const Bitmap& picture, Bitmap& half) {
     const int width = picture.Width(), height = picture.Height();
-    Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
     const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+    const auto blend = [&](Pixel a, Pixel b, Pixel c, Pixel d) {
+        const auto channel = [&](std::uint8_t Pixel::*of) {
+            return static_cast<std::uint8_t>(average(average(a.*of, b.*of), average(c.*of, d.*of)));
+        };
+        return Pixel{channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b),
+                     channel(&Pixel::a)};
+    };
     for (int y = 0; y < half.Height(); ++y) {
         const int below = std::min(2 * y, height - 1), above = std::min(2 * y + 1, height - 1);
         for (int x = 0; x < half.Width(); ++x) {
             const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                const int lower =
-                    average(picture.At(left, below).*channel, picture.At(right, below).*channel);
-                const int upper =
-                    average(picture.At(left, above).*channel, picture.At(right, above).*channel);
-                half.At(x, y).*channel = static_cast<std::uint8_t>(average(lower, upper));
-            }
+            half.At(x, y) = blend(picture.At(left, below), picture.At(right, below),
+                                  picture.At(left, above), picture.At(right, above));
         }
     }
-    return half;
 }
 
 int PaddedSide(int side) {
@@ -82,22 +78,54 @@ bool BelongsInAtlas(const Texture& texture) {
     return texture.IsBaked() && std::max(texture.Width(), texture.Height()) <= largestPacked;
 }
 
-std::vector<Bitmap> AtlasLevels(const Bitmap& picture) {
+// A picture's levels are made in two steps, so that the thread that keeps them can make room for
+// them and other threads can fill them.
+
+/// The full size with its margin, then each reduced size that the atlas holds.
+std::vector<Bitmap> AtlasRoom(PixelSize size) {
     std::vector<Bitmap> levels;
-    levels.push_back(
-        WithMargin(picture, PaddedSide(picture.Width()), PaddedSide(picture.Height())));
-    while (levels.size() < atlasLevels) levels.push_back(Halved(levels.back()));
+    levels.emplace_back(PaddedSide(size.width), PaddedSide(size.height));
+    while (levels.size() < atlasLevels) {
+        levels.emplace_back(levels.back().Width() / 2, levels.back().Height() / 2);
+    }
     return levels;
 }
 
-/// With `allSizes`, each reduced size down to a single pixel follows the full one.
-std::vector<Bitmap> OwnLevels(const Bitmap& picture, bool allSizes) {
-    std::vector<Bitmap> levels;
-    levels.emplace_back(picture.Width(), picture.Height());
-    std::ranges::transform(picture.Pixels(), levels.back().Pixels().begin(), Premultiplied);
-    while (allSizes && (levels.back().Width() > 1 || levels.back().Height() > 1)) {
-        levels.push_back(ReducedAsRasterised(levels.back()));
+void FillAtlasLevels(const Bitmap& picture, std::vector<Bitmap>& levels) {
+    FillWithMargin(picture, levels[0]);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        FillHalved(levels[level - 1], levels[level]);
     }
+}
+
+/// With `allSizes`, each reduced size down to a single pixel follows the full one.
+std::vector<Bitmap> OwnRoom(PixelSize size, bool allSizes) {
+    std::vector<Bitmap> levels;
+    levels.emplace_back(size.width, size.height);
+    while (allSizes && (levels.back().Width() > 1 || levels.back().Height() > 1)) {
+        levels.emplace_back(std::max(1, levels.back().Width() / 2),
+                            std::max(1, levels.back().Height() / 2));
+    }
+    return levels;
+}
+
+void FillOwnLevels(const Bitmap& picture, std::vector<Bitmap>& levels) {
+    const std::span<const Pixel> pixels = picture.Pixels();
+    std::transform(pixels.begin(), pixels.end(), levels[0].Pixels().begin(), Premultiplied);
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        FillReducedAsRasterised(levels[level - 1], levels[level]);
+    }
+}
+
+std::vector<Bitmap> AtlasLevels(const Bitmap& picture) {
+    std::vector<Bitmap> levels = AtlasRoom({picture.Width(), picture.Height()});
+    FillAtlasLevels(picture, levels);
+    return levels;
+}
+
+std::vector<Bitmap> OwnLevels(const Bitmap& picture, bool allSizes) {
+    std::vector<Bitmap> levels = OwnRoom({picture.Width(), picture.Height()}, allSizes);
+    FillOwnLevels(picture, levels);
     return levels;
 }
 
@@ -141,8 +169,7 @@ TextureStore::Region TextureStore::ForOverlay(Texture* texture) {
 
 void TextureStore::Prepare(std::vector<Texture*> wanted, bool forOverlay) {
     std::ranges::sort(wanted);
-    const auto [end, last] = std::ranges::unique(wanted);
-    wanted.erase(end, last);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
 
     struct Work {
         Texture* texture;
@@ -159,16 +186,24 @@ void TextureStore::Prepare(std::vector<Texture*> wanted, bool forOverlay) {
     // One alone is made as well where it is drawn.
     if (work.size() < 2) return;
 
+    // Memory that a helper thread takes stays with it when it is freed here, and it would pile up.
+    for (Work& item : work) {
+        item.ready.levels = item.ready.forAtlas ? AtlasRoom(item.texture->Size())
+                                                : OwnRoom(item.texture->Size(), software);
+    }
+    std::vector<char> made(work.size(), false);
     SideBySide(work.size(), UsableCores(), [&](std::size_t i) {
         Work& item = work[i];
         // A damaged picture is left to be found where it is drawn, which says so.
-        if (const auto picture = DecodeImage(item.texture->file)) {
-            item.ready.levels =
-                item.ready.forAtlas ? AtlasLevels(*picture) : OwnLevels(*picture, software);
-        }
+        const auto picture = DecodeImage(item.texture->file);
+        if (!picture || picture->Width() != item.texture->Width() ||
+            picture->Height() != item.texture->Height())
+            return;
+        (item.ready.forAtlas ? FillAtlasLevels : FillOwnLevels)(*picture, item.ready.levels);
+        made[i] = true;
     });
-    for (Work& item : work) {
-        if (!item.ready.levels.empty()) CopyOf(*item.texture).ready = std::move(item.ready);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (made[i]) CopyOf(*work[i].texture).ready = std::move(work[i].ready);
     }
 }
 
