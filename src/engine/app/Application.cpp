@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 #include "engine/ads/AdCard.h"
 #include "engine/app/Register.h"
 #include "engine/audio/Audio.h"
@@ -27,6 +29,10 @@
 namespace kerbside {
 
 Application::Application(Launch launch) {
+    // The heap keeps what is freed (see the window), with the heap of the thread that took it.
+    // Threads that come and go, such as those that make pictures side by side, would each leave a
+    // heap of their own behind, so all threads share one.
+    mallopt(M_ARENA_MAX, 1);
     EndRun();
     PerRun<Launch>() = std::move(launch);
     RegisterEngine(TypeRegistry::Global());
