@@ -151,7 +151,8 @@ int PreferenceFile::ReadAll(StoredValues& values) {
 int PreferenceFile::Write(const std::string& key, const StoredValue* value) {
     Statement& statement = value ? inserting : removing;
     const int prepared =
-        Prepared(statement, value ? "INSERT OR REPLACE INTO preferences VALUES(?, ?)"
+        Prepared(statement, value ? "INSERT INTO preferences VALUES(?, ?) ON CONFLICT(key) DO "
+                                    "UPDATE SET value = excluded.value"
                                   : "DELETE FROM preferences WHERE key = ?");
     if (prepared != SQLITE_OK) return prepared;
     BindText(statement.get(), 1, key);
