@@ -7,6 +7,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "core/scenes/Loading.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/PerRun.h"
@@ -60,6 +64,17 @@ struct Holdings {
     double heapMegabytes;
     double residentMegabytes;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Looks for leaks once the tests are over and the game is gone, while every thread that is left
+/// sleeps. At the very end of the process, with a busy machine, the leak checker's own thread has
+/// been seen to crash among the threads that are still winding down.
+class LeaksBeforeExit : public testing::Environment {
+public:
+    void TearDown() override { __lsan_do_leak_check(); }
+};
+const auto* const leaksBeforeExit = testing::AddGlobalTestEnvironment(new LeaksBeforeExit);
+#endif
 
 /// Goes round the title, the garage and a level the way the buttons do, loading screens between,
 /// and draws a frame in each so that what they show reaches the graphics card.
