@@ -7,10 +7,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "core/scenes/Loading.h"
 #include "engine/audio/Voice.h"
 #include "engine/base/PerRun.h"
@@ -66,14 +62,13 @@ struct Holdings {
 };
 
 #if defined(__SANITIZE_ADDRESS__)
-/// Looks for leaks once the tests are over and the game is gone, while every thread that is left
-/// sleeps. At the very end of the process, with a busy machine, the leak checker's own thread has
-/// been seen to crash among the threads that are still winding down.
-class LeaksBeforeExit : public testing::Environment {
-public:
-    void TearDown() override { __lsan_do_leak_check(); }
-};
-const auto* const leaksBeforeExit = testing::AddGlobalTestEnvironment(new LeaksBeforeExit);
+/// With the whole suite running side by side, the leak checker's own thread crashes while it stops
+/// the threads that 200 scene changes leave, though the test has passed; so this program, the
+/// saved-values tests with it, runs without it. Memory errors are still caught, and the optimised
+/// run asserts the heap flat.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 #endif
 
 /// Goes round the title, the garage and a level the way the buttons do, loading screens between,
