@@ -34,23 +34,10 @@ void FillWithMargin(const Bitmap& picture, Bitmap& padded) {
     }
 }
 
+/// Half the size, rounded as a software rasteriser makes its reduced sizes, so that both give the
+/// same picture: each pair of pixels across is averaged, then each pair of those up. The last row
+/// or column of an odd size is left out.
 void FillHalved(const Bitmap& picture, Bitmap& half) {
-    const auto average = [](int a, int b, int c, int d) {
-        return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
-    };
-    for (int y = 0; y < half.Height(); ++y) {
-        for (int x = 0; x < half.Width(); ++x) {
-            const Pixel a = picture.At(2 * x, 2 * y), b = picture.At(2 * x + 1, 2 * y);
-            const Pixel c = picture.At(2 * x, 2 * y + 1), d = picture.At(2 * x + 1, 2 * y + 1);
-            half.At(x, y) = {average(a.r, b.r, c.r, d.r), average(a.g, b.g, c.g, d.g),
-                             average(a.b, b.b, c.b, d.b), average(a.a, b.a, c.a, d.a)};
-        }
-    }
-}
-
-/// Rounded as a software rasteriser makes its reduced sizes: each pair of pixels across is
-/// averaged, then each pair of those up. The last row or column of an odd size is left out.
-void FillReducedAsRasterised(const Bitmap& picture, Bitmap& half) {
     const int width = picture.Width(), height = picture.Height();
     const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
     const auto blend = [&](Pixel a, Pixel b, Pixel c, Pixel d) {
@@ -113,7 +100,7 @@ void FillOwnLevels(const Bitmap& picture, std::vector<Bitmap>& levels) {
     const std::span<const Pixel> pixels = picture.Pixels();
     std::transform(pixels.begin(), pixels.end(), levels[0].Pixels().begin(), Premultiplied);
     for (std::size_t level = 1; level < levels.size(); ++level) {
-        FillReducedAsRasterised(levels[level - 1], levels[level]);
+        FillHalved(levels[level - 1], levels[level]);
     }
 }
 
