@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Occlusion.h"
 #include "engine/scene/TypeInfo.h"
 
 namespace kerbside {
@@ -84,6 +85,18 @@ float MeshRenderer::DrawDistance(const Bounds& worldBounds) const {
     return drawDistance > 0 ? drawDistance : Renderer::DrawDistance(worldBounds);
 }
 
+const std::vector<Model::Mesh>& MeshRenderer::MeshesAt(float distance) const {
+    return distance > farDistance ? form->farMeshes : form->nearMeshes;
+}
+
+void MeshRenderer::Occlude(Occlusion& occlusion, float distance) const {
+    const Mat4& matrix = GetTransform().Matrix();
+    for (const Model::Mesh& mesh : MeshesAt(distance)) {
+        const DrawList::Paint paint = PaintOf(*mesh.source);
+        if (paint.look.blend == Look::Blend::Opaque) occlusion.Add(mesh, matrix, paint.doubleSided);
+    }
+}
+
 void MeshRenderer::Draw(DrawList& list, const DrawList::Sight& sight) {
     const bool far = sight.distance > farDistance;
     DrawList::KeptMesh* kept = nullptr;
@@ -93,7 +106,7 @@ void MeshRenderer::Draw(DrawList& list, const DrawList::Sight& sight) {
     }
 
     const Mat4& matrix = GetTransform().Matrix();
-    for (const Model::Mesh& mesh : far ? form->farMeshes : form->nearMeshes) {
+    for (const Model::Mesh& mesh : MeshesAt(sight.distance)) {
         list.AddMesh(mesh, matrix, PaintOf(*mesh.source), sight, kept);
         if (kept) ++kept;
     }

@@ -44,9 +44,11 @@ private:
     void Draw(DrawList& list, const DrawList::Sight& sight) override;
     float DrawDistance(const Bounds& worldBounds) const override;
     bool CastsShadow() const override { return castsShadow; }
+    void Occlude(Occlusion& occlusion, float distance) const override;
     bool CanSettle() const override { return true; }
 
     void FindForm();
+    const std::vector<Model::Mesh>& MeshesAt(float distance) const;
 
     Asset<Model> model;
     std::string part;

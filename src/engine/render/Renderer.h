@@ -10,6 +10,7 @@
 namespace kerbside {
 
 class Material;
+class Occlusion;
 class Renderer;
 
 /// Renderers that are culled together.
@@ -43,6 +44,8 @@ protected:
     /// Metres beyond which it is too small to matter.
     virtual float DrawDistance(const Bounds& worldBounds) const;
     virtual bool CastsShadow() const { return false; }
+    /// Draws what of it is solid into a picture of what hides what, as it is drawn at `distance`.
+    virtual void Occlude(Occlusion& /*occlusion*/, float /*distance*/) const {}
     /// Whether it may join a `StaticBatch`. If so it calls `Unsettle` when its bounds change.
     virtual bool CanSettle() const { return false; }
 

@@ -11,6 +11,12 @@ namespace {
 constexpr float chunkSide = 32;
 constexpr int restFrames = 60;
 
+// Which settled renderers are drawn into the picture of what hides what: the largest that appear,
+// and only from this size, measured as their bounds' diagonal over their distance.
+constexpr std::size_t mostOccluders = 48;
+constexpr float minimumApparentSize = 0.2f;
+constexpr float minimumOccluderHeight = 2;
+
 }  // namespace
 
 std::vector<const Camera*> Stage::CamerasByDepth() const {
@@ -74,12 +80,11 @@ void Stage::Refresh() {
     }
 }
 
-void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting) const {
+void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting) {
     const View& view = list.CameraView();
     const View* sun = lighting.shadowView ? &*lighting.shadowView : nullptr;
-    // Below the horizon the sky is the fog's colour, as is the ground beyond the fog.
-    const bool fogBelowHorizon = ShowsSky(camera);
-    const auto draw = [&](const RendererGroup& group, bool inView, bool inSun) {
+    sightings.clear();
+    const auto gather = [&](const RendererGroup& group, bool inView, bool inSun) {
         for (Renderer* renderer : group.members) {
             const Bounds& bounds = renderer->bounds;
             if (bounds.IsEmpty()) continue;
@@ -91,26 +96,63 @@ void Stage::Draw(DrawList& list, const Camera& camera, const Lighting& lighting)
 
             const bool seen = inView && view.frustum.Touches(bounds);
             const bool sunlit = inSun && sun->frustum.Touches(bounds);
-            const bool casts = sunlit && renderer->CastsShadow();
-            if (seen || casts) {
-                renderer->Draw(list,
-                               {.seen = seen,
-                                .castsShadow = casts,
-                                .distance = distance,
-                                .shadowed = sunlit,
-                                .spotlit = seen && lighting.SpotsReach(bounds),
-                                .pooled = seen && lighting.pools.Reach(bounds),
-                                .fogged = seen && lighting.FogDepth(bounds) >= 1,
-                                .belowHorizon = fogBelowHorizon && bounds.max.y < view.position.y});
-            }
+            if (seen || (sunlit && renderer->CastsShadow()))
+                sightings.push_back({renderer, &group, distance, seen, sunlit});
         }
     };
-
-    draw(loose, true, sun != nullptr);
+    gather(loose, true, sun != nullptr);
     for (const auto& [key, chunk] : chunks) {
         const bool inView = view.frustum.Touches(chunk.bounds);
         const bool inSun = sun && sun->frustum.Touches(chunk.bounds);
-        if (inView || inSun) draw(chunk, inView, inSun);
+        if (inView || inSun) gather(chunk, inView, inSun);
+    }
+
+    const bool occluding = !view.IsOrthographic();
+    if (occluding) DrawOccluders(view);
+
+    // Below the horizon the sky is the fog's colour, as is the ground beyond the fog.
+    const bool fogBelowHorizon = ShowsSky(camera);
+    const RendererGroup* group = nullptr;
+    bool groupHidden = false;
+    for (Sighting& sighting : sightings) {
+        Renderer& renderer = *sighting.renderer;
+        const Bounds& bounds = renderer.bounds;
+        if (occluding && sighting.seen) {
+            if (std::exchange(group, sighting.group) != sighting.group)
+                groupHidden = group != &loose && occlusion.Hides(group->bounds);
+            sighting.seen = !groupHidden && !occlusion.Hides(bounds);
+        }
+        const bool casts = sighting.sunlit && renderer.CastsShadow();
+        if (!sighting.seen && !casts) continue;
+
+        const bool seen = sighting.seen;
+        renderer.Draw(list, {.seen = seen,
+                             .castsShadow = casts,
+                             .distance = sighting.distance,
+                             .shadowed = sighting.sunlit,
+                             .spotlit = seen && lighting.SpotsReach(bounds),
+                             .pooled = seen && lighting.pools.Reach(bounds),
+                             .fogged = seen && lighting.FogDepth(bounds) >= 1,
+                             .belowHorizon = fogBelowHorizon && bounds.max.y < view.position.y});
+    }
+}
+
+void Stage::DrawOccluders(const View& view) {
+    occlusion.Begin(view, view.aspect);
+    // What stands still and looks large hides the most. The ground hides nothing that is drawn.
+    occluders.clear();
+    for (const Sighting& sighting : sightings) {
+        const Vec3 size = sighting.renderer->bounds.Size();
+        if (!sighting.seen || sighting.group == &loose || size.y < minimumOccluderHeight) continue;
+        const float apparentSize = Length(size) / std::max(sighting.distance, 1.0f);
+        if (apparentSize >= minimumApparentSize) occluders.emplace_back(apparentSize, &sighting);
+    }
+    const auto largest = occluders.begin() + std::min(occluders.size(), mostOccluders);
+    std::nth_element(occluders.begin(), largest, occluders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto occluder = occluders.begin(); occluder != largest; ++occluder) {
+        const Sighting& sighting = *occluder->second;
+        sighting.renderer->Occlude(occlusion, sighting.distance);
     }
 }
 

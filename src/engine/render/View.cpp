@@ -27,6 +27,7 @@ View::View(Vec3 position, Quat rotation, const Mat4& projection)
       rotation(rotation),
       viewProjection(projection * glm::translate(glm::mat4_cast(Inverse(rotation)), -position)),
       frustum(viewProjection),
+      aspect(projection[1][1] / projection[0][0]),
       eye(projection[2].w == 0 ? Vec4(-Forward(), 0) : Vec4(position, 1)) {}
 
 }  // namespace kerbside

@@ -38,6 +38,8 @@ struct View {
     Quat rotation;
     Mat4 viewProjection;
     Frustum frustum;
+    /// Of what it shows: width over height.
+    float aspect = 1;
     /// The position with w = 1 or, for parallel rays, the way back along them with w = 0.
     Vec4 eye;
 };

@@ -73,12 +73,36 @@ TEST_F(SceneDrawing, ThingsAppearWhereTheCameraSaysAndOnlyFromTheFront) {
 
 TEST_F(SceneDrawing, SceneryIsOneDrawCallAndCostsNothingOutOfSight) {
     for (int i = 0; i < 50; ++i) {
-        AddCard({0, 0, 10 + i}, {i / 50.0f, 0, 0});
+        AddCard({i % 10 * 2.0f - 9, i / 10 * 2.0f - 4, 10.0f + i}, {i / 50.0f, 0, 0});
         AddCard({0, 0, -10 - i}, colours::white);
     }
     Capture();
     EXPECT_EQ(Cost().drawCalls, 1);
     EXPECT_EQ(Cost().triangles, 100);
+}
+
+TEST_F(SceneDrawing, WhatALargeWallHidesIsLeftOutButWhatShowsPastItsEdgeIsNot) {
+    const auto wall = AddCard({0, 0, 10}, colours::white, 8);
+    AddCard({0, 0, 20}, colours::red);
+    AddCard({8.5f, 0, 20}, colours::green);
+    Capture();
+    EXPECT_EQ(Cost().triangles, 4) << "the wall and the card beside it";
+    EXPECT_EQ(SeenAt({9, 0, 20}), green);
+    EXPECT_EQ(SeenAt({0, 0, 10}), white);
+
+    // From behind, the wall is not drawn, and hides nothing.
+    wall->GetTransform().SetAngles({0, 180, 0});
+    EXPECT_EQ(SeenAt({0, 0, 20}), red);
+    EXPECT_EQ(Cost().triangles, 4);
+
+    // A wall along the street that reaches behind the camera still hides what lies beyond it.
+    wall->SetEnabled(false);
+    const auto street = AddCard({-3, 0, 10}, colours::white);
+    street->GetTransform().SetAngles({0, -90, 0});
+    street->GetTransform().SetLocalScale({60, 8, 1});
+    AddCard({-8, 0, 15}, colours::red);
+    EXPECT_EQ(SeenAt({0, 0, 20}), red);
+    EXPECT_EQ(Cost().triangles, 6);
 }
 
 TEST_F(SceneDrawing, BatchedSceneryStillFollowsEveryChange) {
