@@ -94,8 +94,9 @@ void Application::Step(double realSeconds) {
 
     scheduler.RunEndOfFrame();
     world.FinishFrame();
-    Scenes::Advance();
+    const bool isSceneChanged = Scenes::Advance();
     Preferences::Commit();
+    if (isSceneChanged) Preferences::FoldJournal();
 }
 
 void Application::UpdatePause() {

@@ -37,7 +37,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const std::string& name, Mode mode)
     return loads->emplace_back(std::make_shared<SceneLoad>(name, mode));
 }
 
-void Scenes::Advance() {
+bool Scenes::Advance() {
+    bool isChanged = false;
     // The hooks of an arriving scene may ask for more loads, which wait for the next frame.
     for (size_t i = 0, count = loads->size(); i < count; ++i) {
         SceneLoad& load = *(*loads)[i];
@@ -46,6 +47,7 @@ void Scenes::Advance() {
             while (load.immediate && !isReady) isReady = load.Prepare();
             if (!isReady || !load.MayActivate()) continue;
             Activate(load);
+            isChanged = isChanged || load.mode == Mode::Single;
         } catch (const ContentError& error) {
             Log::Fault("{}", error.what());
         }
@@ -57,6 +59,7 @@ void Scenes::Advance() {
         if (isAbandoned) load->Discard();
         return load->done || isAbandoned;
     });
+    return isChanged;
 }
 
 void Scenes::Activate(SceneLoad& load) {

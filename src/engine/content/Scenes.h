@@ -23,8 +23,9 @@ public:
     /// Over the next frames.
     static std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, Mode mode = Mode::Single);
 
-    /// Moves the loads along; called between frames.
-    static void Advance();
+    /// Moves the loads along; called between frames. Returns whether a scene took the place of
+    /// the last one.
+    static bool Advance();
 
 private:
     static void Activate(SceneLoad& load);

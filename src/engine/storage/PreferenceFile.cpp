@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int busyMilliseconds = 200;
+// The journal is folded into the file when a scene changes, which is when the player waits anyway.
+// This many pages let the longest level, with a save every tenth of a second, play to its end
+// without the fold landing in one of its frames.
+constexpr int journalPages = 4000;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -113,9 +117,20 @@ int PreferenceFile::Open() {
     database.reset(opened);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(opened, busyMilliseconds);
+    // A commit reaches the journal before Save returns, so it survives the game being killed; only
+    // folding the journal into the file waits for the disk. The game is the file's one user while
+    // it runs: holding the lock from the start spares each commit its round of locking calls.
     return Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        fmt::format("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                    "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)",
+                    journalPages)
+            .c_str());
+}
+
+void PreferenceFile::FoldJournal() {
+    if (!database) return;
+    sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 int PreferenceFile::OpenFrozen() {

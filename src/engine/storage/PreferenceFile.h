@@ -25,6 +25,8 @@ public:
 
     /// Stores the named keys, all or none; a key that `values` lacks is removed.
     bool Save(const StoredValues& values, const std::set<std::string>& keys);
+    /// Copies what the journal holds into the file itself, which waits for the disk.
+    void FoldJournal();
 
 private:
     struct Closer {

@@ -107,4 +107,8 @@ void Preferences::Commit() {
     }
 }
 
+void Preferences::FoldJournal() {
+    if (store.IfUsed()) store->file.FoldJournal();
+}
+
 }  // namespace kerbside

@@ -38,6 +38,9 @@ public:
 
     /// Stores what has changed; the application calls this after every frame.
     static void Commit();
+    /// Makes the stored values the file's own, which waits for the disk; the application calls this
+    /// when a scene has taken the place of another.
+    static void FoldJournal();
 };
 
 }  // namespace kerbside

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -15,6 +16,24 @@ namespace {
 class Saving : public EngineTest {
 protected:
     std::filesystem::path File() const { return launch.folders.data / "preferences.db"; }
+
+    /// The value as the file has it, whatever its journal holds.
+    std::string FileAloneHolds(const std::string& key) const {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(("file:" + File().string() + "?immutable=1").c_str(), &database,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM preferences WHERE key = ?", -1, &row,
+                           nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string value;
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        }
+        sqlite3_finalize(row);
+        sqlite3_close(database);
+        return value;
+    }
 };
 
 /// While it lives, no file can be written to.
@@ -118,6 +137,40 @@ TEST_F(Saving, AKilledGameHoldsBothHalvesOfAPurchaseOrNeither) {
         ASSERT_TRUE(Preferences::Has(owned(paidFor())));
     }
     EXPECT_GE(paidFor(), 13);
+    EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(Saving, AFileThatOthersCouldShareWhenTheGameWasKilledStillOpens) {
+    application.reset();
+    std::filesystem::create_directories(File().parent_path());
+    const pid_t writer = fork();
+    if (writer == 0) {
+        // As saves were once made: each commit took its locks and left them, and the journal was
+        // never folded into the file.
+        sqlite3* database = nullptr;
+        sqlite3_open(File().c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "PRAGMA wal_autocheckpoint = 0;"
+                     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                     "INSERT INTO preferences VALUES('coins', 40), ('name', 'Ada');"
+                     "UPDATE preferences SET value = 41 WHERE key = 'coins'",
+                     nullptr, nullptr, nullptr);
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_GT(std::filesystem::file_size(File().string() + "-wal"), 0);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 41);
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
+    Preferences::SetInt("coins", 42);
+    WriteAsset("scenes/Empty.yaml", "objects: []");
+    LoadScene("Empty");
+    EXPECT_EQ(FileAloneHolds("coins"), "42");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 42);
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
     EXPECT_FALSE(Logged("damaged"));
 }
 
