@@ -1,4 +1,5 @@
 #include "core/TimeManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 #include "ui/animation/UiAnimation.h"
@@ -61,6 +62,69 @@ components:
         EXPECT_FALSE(animation && animation->doPlay);
     }
     EXPECT_EQ(CountLogged("has no sprites to play"), 1);
+}
+
+TEST_F(SpriteSeries, AFrameActionTakenBackIsGoneOnceAndTheOthersStay) {
+    const auto animation = Spawn(R"(
+rect: {}
+components:
+  Image: {}
+  UiAnimation: {lSprites: [Items/Sun, Items/Moon], fSep: 0.1, loop: 0, aotoPlay: false})")
+                               ->GetComponent<UiAnimation>();
+    int twice = 0;
+    int other = 0;
+    const auto counted = std::make_shared<std::function<void()>>([&] { ++twice; });
+    const auto stranger = std::make_shared<std::function<void()>>([] { ADD_FAILURE(); });
+    animation->RegistMovieEvent(0, counted);
+    animation->RegistMovieEvent(0, counted);
+    animation->RegistMovieEvent(0, std::make_shared<std::function<void()>>([&] { ++other; }));
+    animation->RegistMovieEvent(1, stranger);
+
+    animation->UnregistMovieEvent(0, counted);
+    animation->UnregistMovieEvent(1, stranger);
+    animation->UnregistMovieEvent(0, stranger);
+    animation->UnregistMovieEvent(5, counted);
+    animation->StartPlay();
+    Run(0.5s);
+    EXPECT_EQ(twice, 1);
+    EXPECT_EQ(other, 1);
+}
+
+TEST_F(SpriteSeries, SortedFramesPlayInTheOrderOfTheirNames) {
+    const auto animation = Spawn(R"(
+rect: {}
+components:
+  Image: {}
+  UiAnimation: {lSprites: [Items/Sun, Icons/Hazard, Items/Moon], aotoPlay: false})")
+                               ->GetComponent<UiAnimation>();
+    animation->lSprites.emplace_back();
+    animation->SortSprite();
+    std::vector<std::string> names;
+    for (const Asset<Sprite>& sprite : animation->lSprites) {
+        names.push_back(sprite ? sprite->Name() : "");
+    }
+    EXPECT_THAT(names, testing::ElementsAre("", "Icons/Hazard", "Items/Moon", "Items/Sun"));
+}
+
+TEST_F(SpriteSeries, AMessageForLaterWaitsForRealTimeAndNeedsSomeoneToAnswer) {
+    const auto animation = Spawn(R"(
+rect: {}
+components:
+  Image: {}
+  UiAnimation: {lSprites: [Items/Sun, Items/Moon]})")
+                               ->GetComponent<UiAnimation>();
+    TimeManager::SetScale(0);
+    RunFrames();
+    animation->InvokeRealTime("Puase", 0.5f);
+    Run(0.45s);
+    EXPECT_TRUE(animation->doPlay);
+    Run(0.1s);
+    EXPECT_FALSE(animation->doPlay);
+
+    animation->InvokeRealTime("StartPlay", 0);
+    EXPECT_TRUE(animation->doPlay);
+    animation->InvokeRealTime("Rewind", -1);
+    EXPECT_EQ(CountLogged("The message Rewind has no receiver"), 1);
 }
 
 }  // namespace
