@@ -179,5 +179,28 @@ TEST_F(Promotion, HoldersKeepTheHouseBannerAwayUntilTheLastOfThemLetsGo) {
     }
 }
 
+TEST_F(Promotion, ABannerLoadedHiddenKeepsItsPlaceForTheNextShow) {
+    constexpr PromotBannerShowOptions bottom{.Position = PromotBannerPosition::Botton,
+                                             .Size = PromotBannerType::SmartBanner};
+    EXPECT_EQ(PromotSystemManagers::GetOptionsInfo(bottom), "Botton,SmartBanner");
+    EXPECT_EQ(PromotSystemManagers::GetOptionsInfo({}), "Top,Banner");
+    const auto shown = [this] {
+        Play(0.5s);
+        const Ref<PromotBanner> banner = FindComponent<PromotBanner>();
+        EXPECT_EQ(PromotSystemManagers::IsInShowingBanner(),
+                  banner && banner->GetObject().IsActive());
+        return banner && banner->GetObject().IsActive() ? banner->nowPosition
+                                                        : std::optional<PromotBannerPosition>();
+    };
+
+    Connect();
+    Manager()->LoadBanner(bottom, true);
+    EXPECT_EQ(shown(), std::nullopt);
+    Manager()->ShowBannerAd();
+    EXPECT_EQ(shown(), PromotBannerPosition::Botton);
+    Manager()->LoadBanner({});
+    EXPECT_EQ(shown(), PromotBannerPosition::Top);
+}
+
 }  // namespace
 }  // namespace kerbside

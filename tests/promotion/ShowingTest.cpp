@@ -165,5 +165,22 @@ TEST_F(Showing, TheBannerKeepsToItsEdgeOnAnyScreenAndChangesItsGame) {
     EXPECT_NE(GameOn("PromotBanner(Clone)/Banner"), first);
 }
 
+TEST_F(Showing, FiveStarsOpenThePageThatTheServerNamesForThisGame) {
+    Play(R"(
+        pref Rateme_nowLevel "7,8"
+        pref UserData_nowlevel 2
+        start ingameDay
+        drive
+        until text "Are you enjoying Kerbside ?"
+        wait 2
+        tap "Yes"
+        until text "Show your love by giving Kerbside 5 stars!"
+        wait 0.5
+        tap Star5
+        until text "Next" within 1
+        expect pref ratemeDisabled 1)");
+    EXPECT_THAT(Links::Opened(), ElementsAre(EndsWith("details?id=org.example.park")));
+}
+
 }  // namespace
 }  // namespace kerbside
