@@ -1,10 +1,12 @@
 #include "engine/physics/Body.h"
 #include "engine/ui/Image.h"
+#include "level/hud/MiniMapPoint.h"
 #include "level/parking/ParkArea.h"
 #include "level/parking/ParkInfo.h"
 #include "level/parking/ParkingLotControl.h"
 #include "level/parking/RandomBarrierCar.h"
 #include "support/GameTest.h"
+#include "world/props/DoorTrigger.h"
 
 namespace kerbside {
 namespace {
@@ -100,6 +102,36 @@ TEST_F(Parking, AParkedCarBacksToTheEndOfTheBay) {
         Spawn("{rotation: [0, 90, 0], components: {RandomBarrierCar: {currentLength: 4}}}");
     parked->GetComponent<RandomBarrierCar>()->AdjustParkingAreaBarrierCarPosition(10);
     EXPECT_THAT(parked->GetTransform().Position(), IsNear(Vec3(-3, 0, 0), 1e-4f));
+}
+
+TEST_F(Parking, ALotSwitchedOffKeepsItsGateDownAndLosesItsMarker) {
+    const auto lot = Spawn(R"(
+template: Roads/Tiles/End
+overrides: {Gate: {components: {MiniMapPoint: {}}}})")
+                         ->GetComponent<ParkingLotControl>();
+    const auto door = lot->entranceDoorTrigger;
+    const auto visitor =
+        Spawn("{name: car1, layer: Player, components: {Body: {kinematic: true}, Collider: {}}}");
+    const auto driveUp = [&] {
+        visitor->GetTransform().SetPosition({0, 1, 200});
+        Run(0.2s);
+        visitor->GetTransform().SetPosition({0, 1, 55});
+        Run(0.2s);
+        return door->inOpenFlag;
+    };
+    ASSERT_TRUE(lot->entranceMiniMapPoint);
+    EXPECT_FALSE(lot->entranceMiniMapPoint->IsEnabled());
+    // The end lot has no exit, which the switch passes over.
+    ASSERT_FALSE(lot->exitDoorTrigger);
+
+    lot->ToggleDoorTrigger(false);
+    EXPECT_FALSE(driveUp());
+    EXPECT_FALSE(lot->IsEnabled());
+    EXPECT_FALSE(lot->entranceMiniMapPoint);
+
+    lot->ToggleDoorTrigger(true);
+    EXPECT_TRUE(lot->IsEnabled());
+    EXPECT_TRUE(driveUp());
 }
 
 }  // namespace
