@@ -206,5 +206,28 @@ TEST_F(LoneStack, TakesTheTaggedParentOrSaysItHasNoneAndSaysWhenItHasNoDatabase)
     EXPECT_EQ(CountLogged("Create new tag Parent"), 1);
 }
 
+TEST_F(LoneStack, APanelPushedBeforeTheStackIsCreatedIsLoggedAndLeftOffIt) {
+    WriteAsset("templates/Page.yaml", R"(
+template: UI/StackPopup
+components:
+  Zolvi.Widget.Widget: {uiTweenList: [Panel]})");
+    WriteAsset("templates/WidgetDatabase.yaml",
+               "components: {WidgetDatabase: {database: [{Id: TopBar, perfabPath: Page}]}}");
+    // Objects are created in order, and the first one can already reach the stack below it.
+    Spawn(R"(
+template: UI/Canvas
+children:
+  - {name: Panels, tag: Parent, rect: {anchor: stretch}}
+  - name: Early
+    components:
+      Actions: {onEnable: {find: WidgetManager, call: Zolvi.Widget.WidgetManager.Push, value: {id: TopBar}}}
+  - {name: WidgetManager, components: {Zolvi.Widget.WidgetManager: {m_parent: ../Panels}}})");
+    const Ref<WidgetManager> stack = WidgetManager::Instance();
+    EXPECT_EQ(CountLogged("m_stack is dirty while"), 1);
+    EXPECT_EQ(stack->nowStackSize(), 0);
+    EXPECT_TRUE(stack->Push({.id = WidgetName::TopBar}));
+    EXPECT_EQ(stack->nowStackSize(), 1);
+}
+
 }  // namespace
 }  // namespace kerbside::Zolvi::Widget
