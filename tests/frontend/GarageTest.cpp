@@ -92,6 +92,25 @@ TEST_F(InTheGarage, BystandersFaceTheCameraAndHoldOneGestureAtATime) {
     EXPECT_THAT(person->GetTransform().Forward(), IsNear(glm::normalize(toCamera), 0.01f));
 }
 
+TEST_F(InTheGarage, TheCarOnShowIsBoughtOnlyWithCoinsEnoughForIt) {
+    Enter();
+    Garage::garage->BuyCarDragEnd(1);
+    const GDECarData& car = Garage::garage->GetNowCar();
+    ASSERT_FALSE(car.isunlcok);
+    auto& coins = Main::Sington()->GetUserData()->money;
+
+    coins = car.money - 1;
+    Garage::garage->BuyCar();
+    EXPECT_FALSE(car.isunlcok);
+    EXPECT_EQ(coins, car.money - 1);
+
+    coins = car.money + 5;
+    Garage::garage->BuyCarYes();
+    EXPECT_TRUE(car.isunlcok);
+    EXPECT_EQ(Preferences::GetInt("UserData_money"), 5);
+    EXPECT_EQ(Preferences::GetInt(car.Key() + "_isunlcok"), 1);
+}
+
 }  // namespace
 
 }  // namespace kerbside
