@@ -182,5 +182,19 @@ TEST_F(Showing, FiveStarsOpenThePageThatTheServerNamesForThisGame) {
     EXPECT_THAT(Links::Opened(), ElementsAre(EndsWith("details?id=org.example.park")));
 }
 
+TEST_F(Showing, TheQuitDialogLeadsToTheListOfGames) {
+    Play(R"(
+        start
+        until scene Cover
+        wait 1
+        key Escape
+        wait 0.5
+        tap "More games"
+        wait 0.5
+        expect not text "Do you want to quit"
+        expect text "More from the makers of"
+        until event exit_page_moregames_tap_times_1 within 8)");
+}
+
 }  // namespace
 }  // namespace kerbside
