@@ -1,6 +1,6 @@
 #include "engine/ui/text/Font.h"
 
-#include <future>
+#include <utility>
 #include <vector>
 
 #include <stb_truetype.h>
@@ -89,9 +89,9 @@ Font::Font(std::string fileBytes)
 Font::~Font() = default;
 
 void Font::PictureAsciiAhead() {
-    if (asciiAhead.valid() || glyphs.contains('A')) return;
-    asciiAhead = std::async(std::launch::async, [this, threads = std::max(1u, UsableCores() - 1)] {
-        return MakeSheet(*face, emsPerUnit, 0, asciiEnd, threads);
+    if (asciiAhead.IsPending() || glyphs.contains('A')) return;
+    asciiAhead = Errand([this, threads = std::max(1u, UsableCores() - 1)] {
+        asciiSheet = MakeSheet(*face, emsPerUnit, 0, asciiEnd, threads);
     });
 }
 
@@ -115,7 +115,10 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 const Font::Glyph& Font::Picture(char32_t code) {
-    if (asciiAhead.valid()) Keep(*asciiAhead.get());
+    if (asciiAhead.IsPending()) {
+        asciiAhead.Finish();
+        Keep(*std::exchange(asciiSheet, nullptr));
+    }
     if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
     if (IndexOf(code) == IndexOf('?')) code = '?';
     if (!glyphs.contains(code)) {

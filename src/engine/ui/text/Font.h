@@ -1,12 +1,12 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/Resources.h"
+#include "engine/base/SideBySide.h"
 #include "engine/math/Rect.h"
 
 struct stbtt_fontinfo;
@@ -62,8 +62,9 @@ private:
     std::unordered_map<char32_t, float> advances;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::shared_ptr<const Sheet> asciiSheet;  ///< Made by `asciiAhead`.
     /// Last, so that it is waited for before the face goes.
-    std::future<std::shared_ptr<const Sheet>> asciiAhead;
+    Errand asciiAhead;
 };
 
 }  // namespace kerbside
