@@ -61,16 +61,6 @@ struct Holdings {
     double residentMegabytes;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-/// With the whole suite running side by side, the leak checker's own thread crashes while it stops
-/// the threads that 200 scene changes leave, though the test has passed; so this program, the
-/// saved-values tests with it, runs without it. Memory errors are still caught, and the optimised
-/// run asserts the heap flat.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-#endif
-
 /// Goes round the title, the garage and a level the way the buttons do, loading screens between,
 /// and draws a frame in each so that what they show reaches the graphics card.
 class SceneChanges : public testing::Test {
