@@ -73,7 +73,9 @@ TEST_F(SceneDrawing, ThingsAppearWhereTheCameraSaysAndOnlyFromTheFront) {
 
 TEST_F(SceneDrawing, SceneryIsOneDrawCallAndCostsNothingOutOfSight) {
     for (int i = 0; i < 50; ++i) {
-        AddCard({i % 10 * 2.0f - 9, i / 10 * 2.0f - 4, 10.0f + i}, {i / 50.0f, 0, 0});
+        const int row = i / 10;
+        const int column = i % 10;
+        AddCard({column * 2.0f - 9, row * 2.0f - 4, 10.0f + i}, {i / 50.0f, 0, 0});
         AddCard({0, 0, -10 - i}, colours::white);
     }
     Capture();
