@@ -34,6 +34,16 @@ read_pixel() {
     read -r b g r < <(od -An -tu1 -j "$offset" -N 3 "$screen")
 }
 
+# A digest of a rectangle of the screen: left, top, width, height.
+region() {
+    local screen=$home/Xvfb_screen0 row
+    local start=$(($(stat -c %s "$screen") - 4 * width * height))
+    for ((row = $2; row < $2 + $4; row++)); do
+        dd if="$screen" iflag=skip_bytes,count_bytes skip=$((start + 4 * (width * row + $1))) \
+            count=$((4 * $3)) status=none
+    done | md5sum
+}
+
 settings_are_open() { read_pixel $close_button_rim && ((r > 220 && g < 160 && b < 160)); }
 switch_is_on() { read_pixel $sound_switch && ((r < 100 && g > 170 && b < 160)); }
 not() { ! "$@"; }

@@ -25,16 +25,6 @@ speedometer="667 670 45 22"
 wheel_top="148 460"
 wheel_right="260 574"
 
-# A digest of a rectangle of the screen: left, top, width, height.
-region() {
-    local screen=$home/Xvfb_screen0 row
-    local start=$(($(stat -c %s "$screen") - 4 * width * height))
-    for ((row = $2; row < $2 + $4; row++)); do
-        dd if="$screen" iflag=skip_bytes,count_bytes skip=$((start + 4 * (width * row + $1))) \
-            count=$((4 * $3)) status=none
-    done | md5sum
-}
-
 is_amber() { read_pixel "$1" "$2" && ((r > 220 && g > 140 && g < 210 && b < 90)); }
 standing() { [ "$(region $speedometer)" = "$at_rest" ]; }
 moving() { ! standing; }

@@ -16,16 +16,6 @@ first_card="430 215"
 # The cards of the shelf, left of its bar, which fades when it is left alone.
 shelf="380 185 480 395"
 
-# A digest of a rectangle of the screen: left, top, width, height.
-region() {
-    local screen=$home/Xvfb_screen0 row
-    local start=$(($(stat -c %s "$screen") - 4 * width * height))
-    for ((row = $2; row < $2 + $4; row++)); do
-        dd if="$screen" iflag=skip_bytes,count_bytes skip=$((start + 4 * (width * row + $1))) \
-            count=$((4 * $3)) status=none
-    done | md5sum
-}
-
 is_cream() { read_pixel "$1" "$2" && ((r > 240 && g > 230 && b > 200)); }
 settled() {
     local before
