@@ -116,7 +116,7 @@ std::string RoadLengths(const Results& results) {
 
 }  // namespace
 
-void PrintSummary(const Results& results) {
+void PrintSummary(const Results& results, int runs) {
     struct Row {
         const char* measure;
         const char* target;
@@ -138,6 +138,8 @@ void PrintSummary(const Results& results) {
         fmt::print("| {} | {} | {} |\n", row.measure, row.target,
                    measured.empty() ? "not run" : measured);
     }
+    if (runs > 1)
+        fmt::print("\nEach scenario ran {} times; the figures are from its fastest run.\n", runs);
 }
 
 }  // namespace kerbside

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -17,6 +18,19 @@ using namespace kerbside::playtest;
 namespace {
 
 std::map<std::string, Result> results;
+int mostRuns = 0;  ///< Of any one scenario.
+
+/// A scenario that runs more than once keeps the figures of its fastest run, which owes least to
+/// whatever else the machine was doing, and the largest peak memory of any.
+void Keep(const std::string& name, Result result) {
+    static std::map<std::string, int> runs;
+    mostRuns = std::max(mostRuns, ++runs[name]);
+    const auto [kept, first] = results.try_emplace(name, result);
+    if (first) return;
+    const double peak = std::max(result.peakMegabytes, kept->second.peakMegabytes);
+    if (result.seconds < kept->second.seconds) kept->second = result;
+    kept->second.peakMegabytes = peak;
+}
 
 /// A scenario is a playtest script, of which everything after the line "measure" is measured.
 /// One that starts with it measures the making of the game too.
@@ -47,7 +61,7 @@ void RunScenario(benchmark::State& state, const std::string& name, const std::st
                 }
             }
             if (!measurement) throw Failure("nothing was measured");
-            results[name] = measurement->Report(state, session.framesPerSecond);
+            Keep(name, measurement->Report(state, session.framesPerSecond));
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -96,5 +110,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
     benchmark::RunSpecifiedBenchmarks();
-    PrintSummary(results);
+    PrintSummary(results, mostRuns);
 }
