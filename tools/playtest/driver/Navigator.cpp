@@ -1,19 +1,14 @@
 #include "playtest/driver/Navigator.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "engine/physics/Car.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "level/hud/InGameMission.h"
 #include "level/parking/ParkArea.h"
 #include "level/rule/CarParkGameRule.h"
-#include "level/rule/LevelTriggers.h"
 #include "playtest/driver/ManoeuvrePlanner.h"
 #include "world/roads/RoadMapCreator.h"
-#include "world/traffic/Motorist.h"
 #include "world/traffic/NPCCarGuider.h"
 #include "world/traffic/TownTraffic.h"
 
@@ -32,7 +27,6 @@ constexpr float changeOverSpeed = 5;
 constexpr float runUp = 26;
 /// Metres of lane planned beyond a gate, so that the speed there suits what follows.
 constexpr float runOut = 80;
-constexpr float kerbHeight = 0.25f;
 
 Vec2 FromAbove(Vec3 position) {
     return {position.x, position.z};
@@ -51,52 +45,6 @@ Footprint Measure(const Car& car) {
             .halfWidth = half.x,
             .turningRadius = car.Wheelbase() / std::tan(Radians(car.maxSteerAngle))};
 }
-
-/// People, traffic and a guide car that is running get out of the way by themselves.
-bool IsInTheWay(Collider& collider) {
-    if (collider.trigger) return static_cast<bool>(collider.GetComponent<OutSideTriger>());
-    if (collider.GetComponent<CharacterController>() || collider.GetComponent<Motorist>())
-        return false;
-    const Transform& root = collider.GetTransform().Root();
-    if (const Ref<NPCCarGuider> guide = root.GetComponent<NPCCarGuider>()) return IsHalted(guide);
-    return root.Tag() != "Player";
-}
-
-/// Looks down on places: one is blocked when it has no ground, or something stands on that. What
-/// stands in each square of the ground is found once, since most of a plan's places lie close.
-class Survey {
-public:
-    bool IsBlocked(Vec2 place) {
-        const std::vector<Ref<Collider>>& near = Near(place);
-        std::optional<float> top;
-        for (const RayHit& hit :
-             Physics::CastRayAllAmong(near, {place.x, 200, place.y}, -axis::up, 220)) {
-            if (ground.Contains(hit.collider->Layer()))
-                return top && *top > hit.point.y + kerbHeight;
-            if (!top && IsInTheWay(*hit.collider)) top = hit.point.y;
-        }
-        return true;
-    }
-
-private:
-    static constexpr float side = 4;
-    /// Bounds that touch a square's edge count as in it, whatever rounding does.
-    static constexpr float margin = 1;
-
-    const std::vector<Ref<Collider>>& Near(Vec2 place) {
-        const glm::ivec2 square(glm::floor(place / side));
-        const auto [found, isNew] = squares.try_emplace({square.x, square.y});
-        if (isNew) {
-            const Vec2 middle = (Vec2(square) + 0.5f) * side;
-            found->second = PerRun<Physics>().FindNear(
-                {middle.x, 90, middle.y}, Vec3(side / 2 + margin, 111, side / 2 + margin));
-        }
-        return found->second;
-    }
-
-    LayerMask ground = LayerMask::Of({"Ground"});
-    std::map<std::pair<int, int>, std::vector<Ref<Collider>>> squares;
-};
 
 }  // namespace
 
@@ -137,9 +85,8 @@ Goal Navigator::NextGoal() const {
                              [&](const Goal& a, const Goal& b) { return rank(a) < rank(b); });
 }
 
-Plan Navigator::PlanFor(const Goal& goal) const {
-    ObstacleMap obstacles(
-        [survey = std::make_shared<Survey>()](Vec2 place) { return survey->IsBlocked(place); });
+Plan Navigator::PlanFor(const Goal& goal) {
+    obstacles.BeginPlan();
     const GroundPose start = RearAxleOf(*rule.userCar);
     const float from = Along(start.position);
     const float to = LaneExit(goal, obstacles);

@@ -8,6 +8,7 @@
 #include "playtest/driver/LegFollower.h"
 #include "playtest/driver/ObstacleMap.h"
 #include "playtest/driver/StreetMap.h"
+#include "playtest/driver/Survey.h"
 
 namespace kerbside {
 class Car;
@@ -45,7 +46,7 @@ public:
     /// In a town, chooses the streets that lead to a goal.
     void SetCourse(const Goal& goal);
     /// It may end short of the goal, and is empty when there is no way.
-    Plan PlanFor(const Goal& goal) const;
+    Plan PlanFor(const Goal& goal);
     /// A few metres straight away from something that the vehicle has run into.
     Plan BackOff(bool reverse) const;
 
@@ -68,6 +69,8 @@ private:
     std::optional<StreetMap> streets;
     Polyline lane;
     Footprint vehicle;
+    Survey survey;
+    ObstacleMap obstacles{survey};
 };
 
 }  // namespace kerbside::playtest

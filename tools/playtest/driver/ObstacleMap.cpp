@@ -38,10 +38,13 @@ void ObstacleMap::Visit(glm::ivec2 corner) {
                      static_cast<std::uint32_t>(corner.y);
     recent = &patches[key];
     recentCorner = corner;
+    if (recent->checkedIn == plan) return;
+    recent->checkedIn = plan;
+    if (ground.HasChanged(corner)) recent->cells = {};
 }
 
-ObstacleMap::Cell ObstacleMap::Look(glm::ivec2 cell) const {
-    return probe((Vec2(cell) + 0.5f) * cellSize) ? Cell::Blocked : Cell::Free;
+ObstacleMap::Cell ObstacleMap::Look(glm::ivec2 cell) {
+    return ground.IsBlocked((Vec2(cell) + 0.5f) * cellSize) ? Cell::Blocked : Cell::Free;
 }
 
 }  // namespace kerbside::playtest
