@@ -33,11 +33,11 @@ void TapTheMiddle() {
 }
 
 /// Metres a second that keep the vehicle off a car ahead. One that stands in the way is nudged.
-float SpeedInTraffic(const Car& car) {
+float SpeedInTraffic(const Car& car, LayerMask traffic) {
     constexpr float closest = 12;
     const Transform& own = car.GetTransform();
-    const auto hit = PerRun<Physics>().CastRay(own.Position() + axis::up, own.Forward(),
-                                               2 * closest, LayerMask::Of({"Traffic"}));
+    const auto hit =
+        PerRun<Physics>().CastRay(own.Position() + axis::up, own.Forward(), 2 * closest, traffic);
     return hit ? std::max(hit->distance - closest, 2.f) : std::numeric_limits<float>::max();
 }
 
@@ -150,8 +150,8 @@ void TestDriver::FollowPlan(const Car& car) {
     }
 
     Steer(car, advice.curvature);
-    const float wanted = std::min(
-        {std::max(advice.speed, creepingSpeed), SpeedBehindGuide(car), SpeedInTraffic(car)});
+    const float wanted = std::min({std::max(advice.speed, creepingSpeed), SpeedBehindGuide(car),
+                                   SpeedInTraffic(car, traffic)});
     HoldSpeed(car, wanted, leg.IsReverse());
 }
 

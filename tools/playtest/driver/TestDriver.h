@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/input/VirtualInput.h"
+#include "engine/scene/LayerMask.h"
 #include "playtest/driver/Navigator.h"
 
 namespace kerbside {
@@ -43,6 +44,8 @@ private:
     VirtualAxis steering;
     VirtualAxis throttle;
     VirtualAxis brake;
+    /// Looked up once, since the driver asks for it every frame.
+    LayerMask traffic = LayerMask::Of({"Traffic"});
 
     Ref<CarParkGameRule> rule;
     std::optional<Navigator> navigator;
