@@ -57,6 +57,8 @@ bool Survey::HasChanged(glm::ivec2 at) {
         stirs = stirs || collider->AttachedBody() || collider.As<CharacterController>();
     }
 
+    // A fixed collider's shape follows its pose alone, so an unchanged pose version means that it
+    // has not moved.
     Patch& patch = At(at);
     const bool changed = patch.stirs || stirs || seen != patch.seen;
     patch = {std::move(near), std::move(seen), stirs};

@@ -16,7 +16,7 @@ namespace kerbside::playtest {
 
 /// Looks down on places: one is blocked when it has no ground, or something stands on that. What
 /// stands in each patch of the ground is found once a plan, since most of a plan's places lie
-/// close.
+/// close, and compared with what stood there at the last plan.
 class Survey : public ObstacleMap::Ground {
 public:
     bool IsBlocked(Vec2 place) override;
