@@ -33,7 +33,7 @@ bool Survey::IsBlocked(Vec2 place) {
     const Patch& patch = At(glm::ivec2(glm::floor(place / ObstacleMap::patchSize)));
     std::optional<float> top;
     for (const RayHit& hit :
-         Physics::CastRayAllAmong(patch.near, {place.x, 200, place.y}, -axis::up, 220)) {
+         Physics::CastRayAllAmong(patch.colliders, {place.x, 200, place.y}, -axis::up, 220)) {
         if (ground.Contains(hit.collider->Layer())) return top && *top > hit.point.y + kerbHeight;
         if (!top && Blocks(patch, *hit.collider)) top = hit.point.y;
     }
@@ -45,23 +45,24 @@ bool Survey::HasChanged(glm::ivec2 at) {
     const float reach = ObstacleMap::patchSize / 2 + margin;
     std::vector<Ref<Collider>> near =
         PerRun<Physics>().FindNear({middle.x, 90, middle.y}, Vec3(reach, 111, reach));
+    std::vector<Ref<Collider>> colliders;
     std::vector<Seen> seen;
-    seen.reserve(near.size());
     bool stirs = false;
-    for (const Ref<Collider>& collider : near) {
-        // Rays pass through whatever is neither ground nor in the way, such as the vehicle itself.
+    for (Ref<Collider>& collider : near) {
+        // Whatever is neither ground nor in the way, such as the vehicle itself, would change no
+        // answer.
         const bool isInTheWay = IsInTheWay(*collider);
         if (!isInTheWay && !ground.Contains(collider->Layer())) continue;
-        seen.push_back(
-            {collider, collider->GetTransform().PoseVersion(), collider->Layer(), isInTheWay});
+        seen.push_back({collider->GetTransform().PoseVersion(), collider->Layer(), isInTheWay});
         stirs = stirs || collider->AttachedBody() || collider.As<CharacterController>();
+        colliders.push_back(std::move(collider));
     }
 
     // A fixed collider's shape follows its pose alone, so an unchanged pose version means that it
     // has not moved.
     Patch& patch = At(at);
-    const bool changed = patch.stirs || stirs || seen != patch.seen;
-    patch = {std::move(near), std::move(seen), stirs};
+    const bool changed = patch.stirs || stirs || colliders != patch.colliders || seen != patch.seen;
+    patch = {std::move(colliders), std::move(seen), stirs};
     return changed;
 }
 
@@ -77,8 +78,8 @@ Survey::Patch& Survey::At(glm::ivec2 at) {
 
 bool Survey::Blocks(const Patch& patch, const Collider& collider) const {
     // Asked once for each collider when the patch was checked, since it takes several lookups.
-    for (const Seen& seen : patch.seen) {
-        if (seen.collider == collider) return seen.isInTheWay;
+    for (std::size_t i = 0; i < patch.colliders.size(); ++i) {
+        if (patch.colliders[i] == collider) return patch.seen[i].isInTheWay;
     }
     return false;
 }

@@ -23,9 +23,8 @@ public:
     bool HasChanged(glm::ivec2 patch) override;
 
 private:
-    /// A collider that a ray down a patch may meet, as far as it tells whether a place is blocked.
+    /// Of a collider that a ray down a patch may meet, what tells whether a place is blocked.
     struct Seen {
-        Ref<Collider> collider;
         std::uint32_t poseVersion;
         int layer;
         bool isInTheWay;
@@ -33,9 +32,9 @@ private:
         bool operator==(const Seen&) const = default;
     };
     struct Patch {
-        std::vector<Ref<Collider>> near;
-        /// Those of `near` that are ground or in the way, in the same order.
-        std::vector<Seen> seen;
+        /// Those near the patch that are ground or in the way, in the order found.
+        std::vector<Ref<Collider>> colliders;
+        std::vector<Seen> seen;  ///< Of each of `colliders`.
         /// Something here is on a body or is a character, whose shape follows the physics rather
         /// than its pose.
         bool stirs = true;
