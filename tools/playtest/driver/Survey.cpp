@@ -48,14 +48,14 @@ bool Survey::HasChanged(glm::ivec2 at) {
     std::vector<Ref<Collider>> colliders;
     std::vector<Seen> seen;
     bool stirs = false;
-    for (Ref<Collider>& collider : near) {
+    for (const Ref<Collider>& collider : near) {
         // Whatever is neither ground nor in the way, such as the vehicle itself, would change no
         // answer.
         const bool isInTheWay = IsInTheWay(*collider);
         if (!isInTheWay && !ground.Contains(collider->Layer())) continue;
         seen.push_back({collider->GetTransform().PoseVersion(), collider->Layer(), isInTheWay});
         stirs = stirs || collider->AttachedBody() || collider.As<CharacterController>();
-        colliders.push_back(std::move(collider));
+        colliders.push_back(collider);
     }
 
     // A fixed collider's shape follows its pose alone, so an unchanged pose version means that it
