@@ -102,7 +102,7 @@ void ObjectLoader::ApplyKey(const std::string& key, const Value& value, SceneObj
     } else if (key == "tag") {
         object.tag = value.AsText();
     } else if (key == "layer") {
-        object.layer = Project::Current().ReadLayer(value);
+        object.SetLayer(Project::Current().ReadLayer(value));
     } else if (key == "active") {
         object.active = value.AsBool();
     } else if (key == "position" || key == "rotation" || key == "scale") {

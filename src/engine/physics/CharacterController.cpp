@@ -61,14 +61,15 @@ void CharacterController::Move(Vec3 offset) {
 
 Vec3 CharacterController::Clearance(const Volume& capsule) const {
     Physics& physics = PerRun<Physics>();
+    const LayerMask meets = physics.LayersMetBy(Layer());
     physics.candidates.clear();
-    physics.scenery.FindNear(capsule, physics.candidates);
-    if (solid) physics.actors.FindNear(capsule, physics.candidates);
+    physics.scenery.FindNear(capsule, physics.candidates, meets);
+    if (solid) physics.actors.FindNear(capsule, physics.candidates, meets);
 
     Volume freed = capsule;
     for (const Collider* other : physics.candidates) {
         if (other->trigger || other->character) continue;
-        if (!physics.LayersMetBy(Layer()).Contains(other->Layer())) continue;
+        if (!meets.Contains(other->Layer())) continue;
         if (other->GetTransform().IsWithin(GetTransform())) continue;
         const auto penetration = freed.Penetrate(other->volume);
         if (penetration && std::abs(penetration->normal.y) < steepestGround) {

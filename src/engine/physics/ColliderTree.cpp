@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
+
+#include "engine/physics/Collider.h"
 
 namespace kerbside {
 namespace {
@@ -24,10 +27,36 @@ btDbvtVolume Bounds(const Volume& volume) {
                                 {reach.x, reach.y, reach.z});
 }
 
+/// A node of the tree, laid out depth first with the first child before the second. `skip` is
+/// where the walk goes on once the node is done with: past its whole subtree.
+struct FlatNode {
+    btDbvtVolume box;
+    Collider* collider = nullptr;  ///< For a leaf only.
+    uint32_t skip = 0;
+    uint32_t layers = 0;  ///< Those of the colliders in the subtree.
+};
+
+/// Returns the layers of the colliders below the node.
+uint32_t Flatten(const btDbvtNode* node, std::vector<FlatNode>& flat) {
+    const auto at = static_cast<uint32_t>(flat.size());
+    if (node->isleaf()) {
+        auto* collider = static_cast<Collider*>(node->data);
+        const int index = collider->Layer();
+        const uint32_t layer = index >= 0 && index < 32 ? 1u << index : 0;
+        flat.push_back({node->volume, collider, at + 1, layer});
+        return layer;
+    }
+    flat.push_back({node->volume});
+    const uint32_t layers = Flatten(node->childs[0], flat) | Flatten(node->childs[1], flat);
+    flat[at].skip = static_cast<uint32_t>(flat.size());
+    flat[at].layers = layers;
+    return layers;
+}
+
 /// Walks the tree depth first, the first child before the second, with a stack of its own.
 template <class Test>
-void Gather(const btDbvtNode* root, const Test& reaches, std::vector<const btDbvtNode*>& stack,
-            std::vector<Collider*>& found) {
+void Gather(const btDbvtNode* root, LayerMask layers, const Test& reaches,
+            std::vector<const btDbvtNode*>& stack, std::vector<Collider*>& found) {
     if (!root) return;
     stack.clear();
     stack.push_back(root);
@@ -36,7 +65,8 @@ void Gather(const btDbvtNode* root, const Test& reaches, std::vector<const btDbv
         stack.pop_back();
         if (!reaches(node->volume)) continue;
         if (node->isleaf()) {
-            found.push_back(static_cast<Collider*>(node->data));
+            auto* collider = static_cast<Collider*>(node->data);
+            if (layers.Contains(collider->Layer())) found.push_back(collider);
             continue;
         }
         stack.push_back(node->childs[1]);
@@ -44,49 +74,88 @@ void Gather(const btDbvtNode* root, const Test& reaches, std::vector<const btDbv
     }
 }
 
+/// Finds what the walk of the tree itself finds, in the same order, so ties between hits fall
+/// the same way.
+template <class Test>
+void Gather(const std::vector<FlatNode>& flat, LayerMask layers, const Test& reaches,
+            std::vector<Collider*>& found) {
+    for (std::size_t at = 0; at < flat.size();) {
+        const FlatNode& node = flat[at];
+        if ((node.layers & layers.bits) == 0 || !reaches(node.box)) {
+            at = node.skip;
+            continue;
+        }
+        if (node.collider) found.push_back(node.collider);
+        ++at;
+    }
+}
+
 }  // namespace
 
 struct ColliderTree::Nodes {
-    const btDbvtNode* BalancedRoot() {
+    template <class Test>
+    void Find(LayerMask layers, const Test& reaches, std::vector<Collider*>& found) {
         if (insertions >= rebuildInterval) {
             tree.optimizeTopDown(4);
             insertions = 0;
+            changed = true;
         }
-        return tree.m_root;
+        if (changes == Changes::Often) {
+            Gather(tree.m_root, layers, reaches, stack, found);
+            return;
+        }
+        if (std::exchange(changed, false) || layerChanges != SceneObject::LayerChanges()) {
+            layerChanges = SceneObject::LayerChanges();
+            flat.clear();
+            if (tree.m_root) Flatten(tree.m_root, flat);
+        }
+        Gather(flat, layers, reaches, found);
     }
 
+    Changes changes = Changes::Often;
     btDbvt tree;
     int insertions = 0;
     std::vector<const btDbvtNode*> stack;  ///< Kept between searches, to save allocating it.
+    /// The tree laid flat, which is quicker to walk and passes over whole branches of unwanted
+    /// layers. It is laid again after any change, and so only for a tree that seldom changes.
+    std::vector<FlatNode> flat;
+    bool changed = false;
+    uint64_t layerChanges = 0;  ///< As they were when the tree was laid flat.
 };
 
-ColliderTree::ColliderTree() : nodes(std::make_unique<Nodes>()) {}
+ColliderTree::ColliderTree(Changes changes) : nodes(std::make_unique<Nodes>()) {
+    nodes->changes = changes;
+}
 
 ColliderTree::~ColliderTree() = default;
 
 ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volume) {
     ++nodes->insertions;
+    nodes->changed = true;
     return reinterpret_cast<Leaf*>(nodes->tree.insert(Bounds(volume), &collider));
 }
 
 void ColliderTree::Move(Leaf* leaf, const Volume& volume) {
     btDbvtVolume bounds = Bounds(volume);
-    nodes->tree.update(reinterpret_cast<btDbvtNode*>(leaf), bounds, slack);
+    if (nodes->tree.update(reinterpret_cast<btDbvtNode*>(leaf), bounds, slack)) {
+        nodes->changed = true;
+    }
 }
 
 void ColliderTree::Remove(Leaf* leaf) {
     nodes->tree.remove(reinterpret_cast<btDbvtNode*>(leaf));
+    nodes->changed = true;
 }
 
-void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found) const {
+void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found,
+                            LayerMask layers) const {
     const btDbvtVolume bounds = Bounds(volume);
-    Gather(
-        nodes->BalancedRoot(), [&](const btDbvtVolume& box) { return Intersect(box, bounds); },
-        nodes->stack, found);
+    nodes->Find(
+        layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, found);
 }
 
 void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
-                             std::vector<Collider*>& found) const {
+                             std::vector<Collider*>& found, LayerMask layers) const {
     const auto inverse = [](float value) { return 1 / (std::abs(value) < 1e-9f ? 1e-9f : value); };
     constexpr float margin = 1e-3f;
     const float pace[3] = {inverse(direction.x), inverse(direction.y), inverse(direction.z)};
@@ -132,7 +201,7 @@ void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
         return true;
     };
 #endif
-    Gather(nodes->BalancedRoot(), crosses, nodes->stack, found);
+    nodes->Find(layers, crosses, found);
 }
 
 }  // namespace kerbside

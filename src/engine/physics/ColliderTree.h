@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Volume.h"
+#include "engine/scene/LayerMask.h"
 
 namespace kerbside {
 
@@ -14,18 +15,25 @@ class ColliderTree {
 public:
     struct Leaf;
 
-    ColliderTree();
+    /// How often colliders are added, removed or moved beyond their leaves. A tree of those that
+    /// seldom change is searched quicker, at a cost for each change.
+    enum class Changes { Seldom, Often };
+
+    explicit ColliderTree(Changes changes);
     ~ColliderTree();
 
     Leaf* Insert(Collider& collider, const Volume& volume);
     void Move(Leaf* leaf, const Volume& volume);
     void Remove(Leaf* leaf);
 
-    /// Appends the colliders that may touch a volume.
-    void FindNear(const Volume& volume, std::vector<Collider*>& found) const;
+    /// Appends the colliders on the layers that may touch a volume, in an order that changes only
+    /// with the tree.
+    void FindNear(const Volume& volume, std::vector<Collider*>& found,
+                  LayerMask layers = LayerMask::All()) const;
 
-    /// Appends the colliders that a ray may hit. `direction` has length 1.
-    void FindAlong(Vec3 origin, Vec3 direction, float length, std::vector<Collider*>& found) const;
+    /// Appends the colliders on the layers that a ray may hit. `direction` has length 1.
+    void FindAlong(Vec3 origin, Vec3 direction, float length, std::vector<Collider*>& found,
+                   LayerMask layers = LayerMask::All()) const;
 
 private:
     struct Nodes;

@@ -65,7 +65,7 @@ void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors) {
     };
     const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
     nearby.clear();
-    actors.FindNear(collider.volume, nearby);
+    actors.FindNear(collider.volume, nearby, meets);
     for (Collider* other : nearby) {
         // One that has moved too, the collider itself included, finds the pair on its own turn.
         if (other->moved || !(collider.Mobile() || other->Mobile())) continue;

@@ -37,7 +37,7 @@ Physics::Physics() {
 std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float length,
                                        LayerMask layers) {
     const Ray ray{origin, Normalised(direction)};
-    FindAlong(ray, length);
+    FindAlong(ray, length, layers);
     return NearestCandidate(ray, length, layers);
 }
 
@@ -48,7 +48,7 @@ std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers) {
 std::vector<RayHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float length,
                                         LayerMask layers) {
     const Ray ray{origin, Normalised(direction)};
-    FindAlong(ray, length);
+    FindAlong(ray, length, layers);
     std::vector<RayHit> hits;
     for (Collider* collider : candidates) {
         if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
@@ -104,16 +104,17 @@ void Physics::Refresh() {
 
 std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float length, int layer) {
     candidates.clear();
-    scenery.FindAlong(origin, direction, length, candidates);
-    return NearestCandidate({origin, direction}, length, LayersMetBy(layer));
+    const LayerMask layers = LayersMetBy(layer);
+    scenery.FindAlong(origin, direction, length, candidates, layers);
+    return NearestCandidate({origin, direction}, length, layers);
 }
 
-void Physics::FindAlong(const Ray& ray, float length) {
+void Physics::FindAlong(const Ray& ray, float length, LayerMask layers) {
     Refresh();
     candidates.clear();
     if (ray.direction == Vec3()) return;
-    scenery.FindAlong(ray.origin, ray.direction, length, candidates);
-    actors.FindAlong(ray.origin, ray.direction, length, candidates);
+    scenery.FindAlong(ray.origin, ray.direction, length, candidates, layers);
+    actors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
 }
 
 std::optional<RayHit> Physics::NearestCandidate(const Ray& ray, float length,

@@ -68,15 +68,15 @@ private:
     /// The nearest fixed solid that something on `layer` can stand on.
     std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float length, int layer);
 
-    /// Fills `candidates` from both trees.
-    void FindAlong(const Ray& ray, float length);
+    /// Fills `candidates` from both trees, with those on the layers only.
+    void FindAlong(const Ray& ray, float length, LayerMask layers);
     std::optional<RayHit> NearestCandidate(const Ray& ray, float length, LayerMask layers) const;
     static std::optional<RayHit> Hit(Collider& collider, const Ray& ray, float length,
                                      LayerMask layers);
 
     std::array<LayerMask, 32> layersMet;
-    ColliderTree scenery;  ///< The fixed solids.
-    ColliderTree actors;   ///< Triggers, characters and whatever is on a body.
+    ColliderTree scenery{ColliderTree::Changes::Seldom};  ///< The fixed solids.
+    ColliderTree actors{ColliderTree::Changes::Often};  ///< Triggers, characters and bodies' parts.
     Solver solver;
     Contacts contacts;
     std::vector<Body*> bodies;

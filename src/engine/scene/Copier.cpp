@@ -27,7 +27,7 @@ void Copier::Remap(Value& value) const {
 SceneObject& Copier::CopyStructure(const SceneObject& source, Transform* parent) {
     SceneObject& target = World::Current().CreateDormant(source.name, source.transform->GetType());
     target.tag = source.tag;
-    target.layer = source.layer;
+    target.SetLayer(source.layer);
     target.active = source.active;
     target.templateName = source.templateName;
     if (parent) target.transform->Link(parent);

@@ -20,7 +20,12 @@ public:
 
     void SetName(std::string value) { name = std::move(value); }
     void SetTag(std::string value) { tag = std::move(value); }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value) {
+        layer = value;
+        ++layerChanges;
+    }
+    /// Grows with every change of any object's layer, for those that keep objects by layer.
+    static uint64_t LayerChanges() { return layerChanges; }
 
     /// The object's own switch.
     bool IsActive() const { return active; }
@@ -66,6 +71,8 @@ private:
     bool inScene = false;  ///< Of a root: it is part of the running world.
     bool kept = false;     ///< Of a root: it survives scene loads.
     bool dying = false;
+
+    static inline uint64_t layerChanges = 0;
 };
 
 inline Transform& SceneMember::GetTransform() const {
