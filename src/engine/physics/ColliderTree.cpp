@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderTree.h"
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -100,16 +101,45 @@ struct ColliderTree::Nodes {
             insertions = 0;
             changed = true;
         }
+        if (layerChanges != SceneObject::LayerChanges()) {
+            layerChanges = SceneObject::LayerChanges();
+            onLayer.fill(0);
+            present = {};
+            Recount(tree.m_root);
+            changed = true;
+        }
+        if ((present.bits & layers.bits) == 0) return;
         if (changes == Changes::Often) {
             Gather(tree.m_root, layers, reaches, stack, found);
             return;
         }
-        if (std::exchange(changed, false) || layerChanges != SceneObject::LayerChanges()) {
-            layerChanges = SceneObject::LayerChanges();
+        if (std::exchange(changed, false)) {
             flat.clear();
             if (tree.m_root) Flatten(tree.m_root, flat);
         }
         Gather(flat, layers, reaches, found);
+    }
+
+    void Count(const Collider& collider, int change) {
+        const int layer = collider.Layer();
+        if (layer < 0 || layer >= 32) return;
+        const auto index = static_cast<std::size_t>(layer);
+        onLayer[index] += change;
+        if (onLayer[index] > 0) {
+            present.bits |= 1u << layer;
+        } else {
+            present.bits &= ~(1u << layer);
+        }
+    }
+
+    void Recount(const btDbvtNode* node) {
+        if (!node) return;
+        if (node->isleaf()) {
+            Count(*static_cast<const Collider*>(node->data), 1);
+            return;
+        }
+        Recount(node->childs[0]);
+        Recount(node->childs[1]);
     }
 
     Changes changes = Changes::Often;
@@ -120,7 +150,11 @@ struct ColliderTree::Nodes {
     /// layers. It is laid again after any change, and so only for a tree that seldom changes.
     std::vector<FlatNode> flat;
     bool changed = false;
-    uint64_t layerChanges = 0;  ///< As they were when the tree was laid flat.
+    /// The leaves on each layer, so that a search for layers that are not here costs nothing.
+    /// Counted again after any object's layer changes.
+    std::array<int, 32> onLayer{};
+    LayerMask present;
+    uint64_t layerChanges = 0;
 };
 
 ColliderTree::ColliderTree(Changes changes) : nodes(std::make_unique<Nodes>()) {
@@ -132,6 +166,7 @@ ColliderTree::~ColliderTree() = default;
 ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volume) {
     ++nodes->insertions;
     nodes->changed = true;
+    nodes->Count(collider, 1);
     return reinterpret_cast<Leaf*>(nodes->tree.insert(Bounds(volume), &collider));
 }
 
@@ -143,7 +178,9 @@ void ColliderTree::Move(Leaf* leaf, const Volume& volume) {
 }
 
 void ColliderTree::Remove(Leaf* leaf) {
-    nodes->tree.remove(reinterpret_cast<btDbvtNode*>(leaf));
+    auto* node = reinterpret_cast<btDbvtNode*>(leaf);
+    nodes->Count(*static_cast<const Collider*>(node->data), -1);
+    nodes->tree.remove(node);
     nodes->changed = true;
 }
 
