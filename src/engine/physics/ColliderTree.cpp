@@ -80,14 +80,15 @@ void Gather(const btDbvtNode* root, LayerMask layers, const Test& reaches,
 template <class Test>
 void Gather(const std::vector<FlatNode>& flat, LayerMask layers, const Test& reaches,
             std::vector<Collider*>& found) {
-    for (std::size_t at = 0; at < flat.size();) {
-        const FlatNode& node = flat[at];
-        if ((node.layers & layers.bits) == 0 || !reaches(node.box)) {
-            at = node.skip;
+    const FlatNode* const first = flat.data();
+    const FlatNode* const end = first + flat.size();
+    for (const FlatNode* node = first; node != end;) {
+        if ((node->layers & layers.bits) == 0 || !reaches(node->box)) {
+            node = first + node->skip;
             continue;
         }
-        if (node.collider) found.push_back(node.collider);
-        ++at;
+        if (node->collider) found.push_back(node->collider);
+        ++node;
     }
 }
 

@@ -79,11 +79,16 @@ void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors) {
 }
 
 void Contacts::Announce() const {
+    // Both lists are in the order of their keys, so each is looked up in the other in one pass.
+    auto inNow = now.begin();
     for (const Pair& pair : before) {
-        if (!std::ranges::binary_search(now, pair.key, {}, &Pair::key)) Announce(pair, Phase::Exit);
+        while (inNow != now.end() && inNow->key < pair.key) ++inNow;
+        if (inNow == now.end() || inNow->key != pair.key) Announce(pair, Phase::Exit);
     }
+    auto inBefore = before.begin();
     for (const Pair& pair : now) {
-        const bool known = std::ranges::binary_search(before, pair.key, {}, &Pair::key);
+        while (inBefore != before.end() && inBefore->key < pair.key) ++inBefore;
+        const bool known = inBefore != before.end() && inBefore->key == pair.key;
         Announce(pair, known ? Phase::Stay : Phase::Enter);
     }
 }
