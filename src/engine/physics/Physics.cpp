@@ -72,7 +72,10 @@ std::vector<RayHit> Physics::CastRayAllAmong(std::span<const Ref<Collider>> coll
     std::vector<RayHit> hits;
     if (ray.direction == Vec3()) return hits;
     for (const Ref<Collider>& collider : colliders) {
-        if (const auto hit = Hit(*collider, ray, length, layers)) hits.push_back(*hit);
+        const auto hit = Hit(*collider, ray, length, layers);
+        if (!hit) continue;
+        if (hits.empty()) hits.reserve(colliders.size());  // One allocation, not one per doubling.
+        hits.push_back(*hit);
     }
     SortNearestFirst(hits);
     return hits;
