@@ -1,6 +1,7 @@
 #include "PhysicsTest.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
+#include "engine/scene/Project.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace kerbside {
@@ -189,6 +190,29 @@ TEST_F(Touching, RaysSeeThisFramesWorldButNotWhatTheyStartIn) {
     EXPECT_THAT(hit->point, IsNear(Vec3(0, 5, 25), 0.001f));
     EXPECT_THAT(hit->normal, IsNear(axis::up, 0.001f));
     EXPECT_FALSE(Space().CastLine({0, 10, 25}, {0, 5.1f, 25}));
+}
+
+TEST_F(Touching, RaysByLayerSeeALayerChangedSinceTheColliderWasFiled) {
+    const Ref<SceneObject> wall = Block({0, 0, 10}, Vec3(2));
+    const Ref<SceneObject> van = Van();
+    van->GetTransform().SetPosition({0, 0, 20});
+    RunFrames();
+    const LayerMask building = LayerMask::Of({"Building"});
+    const auto distances = [&] {
+        std::vector<float> found;
+        for (const RayHit& hit : Space().CastRayAll({}, {0, 0, 1}, 30, building)) {
+            found.push_back(std::round(hit.distance * 10) / 10);
+        }
+        return found;
+    };
+    EXPECT_THAT(distances(), IsEmpty());
+    const int layer = Project::Current().LayerIndex("Building");
+    wall->SetLayer(layer);
+    van->SetLayer(layer);
+    EXPECT_THAT(distances(), ElementsAre(9, 19));
+    wall->SetLayer(0);
+    EXPECT_THAT(distances(), ElementsAre(19));
+    EXPECT_TRUE(Space().CastRay({}, {0, 0, 1}, 30, LayerMask::Of({"Default"})));
 }
 
 TEST_F(Touching, RaysThroughACrowdedFieldHitWhatALookAtEveryColliderHits) {
