@@ -3,8 +3,10 @@
 namespace kerbside {
 
 Quat FromAngles(Vec3 degrees) {
-    return AngleAxis(degrees.y, axis::up) * AngleAxis(degrees.x, axis::right) *
-           AngleAxis(degrees.z, axis::forward);
+    // The axes are of unit length already; this runs for many objects every frame.
+    return glm::angleAxis(Radians(degrees.y), axis::up) *
+           glm::angleAxis(Radians(degrees.x), axis::right) *
+           glm::angleAxis(Radians(degrees.z), axis::forward);
 }
 
 Vec3 ToAngles(Quat rotation) {
