@@ -45,15 +45,22 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::FitToScreen() {
     RectTransform& rect = RectOf(*this);
+    const float factor = ScaleFactor();
+    if (factor == fittedFactor && Screen::Size() == fittedScreen &&
+        rect.PoseVersion() == fittedPose) {
+        return;
+    }
     const Vec3 inherited = rect.Parent() ? rect.Parent()->Scale() : Vec3(1);
     if (inherited.x == 0 || inherited.y == 0 || inherited.z == 0) return;
 
-    const float factor = ScaleFactor();
     rect.SetSize(Screen::Size() / factor);
     if (rect.LocalScale() != factor / inherited) rect.SetLocalScale(factor / inherited);
     if (rect.Rotation() != Quat()) rect.SetRotation({});
     const Vec3 pivot(Screen::Size() * rect.Pivot(), 0);
     if (rect.Position() != pivot) rect.SetPosition(pivot);
+    fittedScreen = Screen::Size();
+    fittedFactor = factor;
+    fittedPose = rect.PoseVersion();
 }
 
 void Canvas::FitAllToScreen() {

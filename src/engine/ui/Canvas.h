@@ -41,6 +41,12 @@ private:
 
     void FitToScreen();
     void Visit(Transform& node, Appearance appearance, const Visitor& visit) const;
+
+    // What the last fit was for. It is done twice a frame, and while the window, the scale and
+    // the rectangle's pose are all unchanged, doing it again would change nothing.
+    Vec2 fittedScreen;
+    float fittedFactor = 0;  ///< No canvas has a factor of 0, so the first fit is always done.
+    uint32_t fittedPose = 0;
 };
 
 }  // namespace kerbside
