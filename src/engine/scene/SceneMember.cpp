@@ -31,6 +31,13 @@ std::string SceneMember::Path() const {
 }
 
 Component* SceneMember::First(Reach reach, Inactive inactive, Matcher matches) const {
+    // The commonest search by far, which many components make every frame, needs no walk.
+    if (reach == Reach::Self) {
+        for (const auto& component : owner->Components()) {
+            if (component->GetType().Accepts(matches, *component)) return component.get();
+        }
+        return nullptr;
+    }
     Component* found = nullptr;
     Walk(*owner, reach == Reach::Down, reach == Reach::Up, inactive, [&](Component& component) {
         if (component.GetType().Accepts(matches, component)) found = &component;

@@ -128,7 +128,11 @@ bool RectTransform::ContainsScreenPoint(Vec2 point) const {
 }
 
 const RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<const RectTransform*>(Parent().Get());
+    const Transform* above = Parent().Get();
+    // The type answers for all its objects, which is quicker than asking the object.
+    return above && above->GetType().Accepts(&IsA<RectTransform>, *above)
+               ? static_cast<const RectTransform*>(above)
+               : nullptr;
 }
 
 Vec3 RectTransform::LayoutOffset() const {
@@ -180,9 +184,11 @@ void RectTransform::MakeExplicit() {
 }
 
 RectTransform& RectOf(const SceneMember& member) {
-    auto* rect = dynamic_cast<RectTransform*>(&member.GetTransform());
-    if (!rect) throw ContentError({}, member.Path() + " needs a rect");
-    return *rect;
+    Transform& transform = member.GetTransform();
+    if (!transform.GetType().Accepts(&IsA<RectTransform>, transform)) {
+        throw ContentError({}, member.Path() + " needs a rect");
+    }
+    return static_cast<RectTransform&>(transform);
 }
 
 Ref<SceneObject> CreateUiObject(std::string name, Ref<Transform> parent) {
