@@ -43,6 +43,7 @@ void MiniMap::AddPoint(Ref<MiniMapPoint> miniPoint) {
     if (std::find(points.begin(), points.end(), miniPoint) != points.end()) return;
     miniPoint->inMiniMapUI = AddPicture(miniPoint->Name(), miniPoint->pointSptite,
                                         {miniPoint->width, miniPoint->height}, miniPoint->uiColor);
+    miniPoint->markerTurnPose.reset();
     points.push_back(miniPoint);
     if (miniPoint->type == MiniMapPoint::MiniPointType::Player) {
         const int firstMarker = map->ChildCount() - static_cast<int>(points.size());
@@ -84,9 +85,14 @@ void MiniMap::FreashPoints() {
     for (const Ref<MiniMapPoint>& point : points) {
         if (!point || !point->inMiniMapUI) continue;
         RectTransform& marker = *point->inMiniMapUI->GetComponent<RectTransform>();
-        const Vec3 turn = TurnOnMap(point->GetTransform());
+        const uint32_t pose = point->GetTransform().PoseVersion();
+        if (point->markerTurnPose != pose) {
+            point->markerTurn = TurnOnMap(point->GetTransform());
+            point->markerTurnPose = pose;
+            marker.SetLocalAngles(point->markerTurn);
+        }
+        const Vec3 turn = point->markerTurn;
         marker.SetAnchoredPosition(centeroffset + FromAbove(point->GetTransform()) * scale);
-        marker.SetLocalAngles(turn);
         if (point->alwaysShow) {
             // Placing a marker by its world position walks up the whole interface, so a marker
             // that is already in view is left where it is.

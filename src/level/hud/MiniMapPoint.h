@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Resources.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +23,10 @@ public:
     float height = 32;
 
     Ref<Image> inMiniMapUI;  ///< Made by the map.
+    /// The turn of the marker, and the object's pose it was worked out for; the map works it out
+    /// again only when the pose changes, since most objects with a marker stand still.
+    Vec3 markerTurn;
+    std::optional<uint32_t> markerTurnPose;
 
     static void Describe(TypeInfo<MiniMapPoint>& info);
 
