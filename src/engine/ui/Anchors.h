@@ -40,6 +40,7 @@ struct Insets {
     Vec2 Min() const { return {left, bottom}; }
     Vec2 Max() const { return {right, top}; }
     Vec2 Total() const { return Min() + Max(); }
+    bool operator==(const Insets&) const = default;
 
     void ReadFrom(const Value& value, const Scope& scope);
     Value ToValue() const;

@@ -35,7 +35,25 @@ protected:
     virtual void Distribute(std::vector<Slot>& slots, Vec2 room) const = 0;
 
 private:
+    /// A child as it was last placed, and its pose once placed.
+    struct Placed {
+        Ref<RectTransform> child;
+        Vec2 corner;
+        Vec2 size;
+        uint32_t pose = 0;
+    };
+
     std::vector<Slot> MeasureChildren() const;
+    bool IsPlacedAlready(const RectTransform& rect, const std::vector<Slot>& slots) const;
+    void RememberPlaces(const RectTransform& rect, const std::vector<Slot>& slots);
+
+    // How the children were last placed. This runs every frame, and while neither the slots, nor
+    // the group's settings, nor its pose or any child's pose have changed since, placing the
+    // children again would move nothing.
+    std::vector<Placed> placed;
+    uint32_t placedPose = 0;
+    Insets placedPadding;
+    Anchors placedAlign;
 };
 
 }  // namespace kerbside
