@@ -1,5 +1,7 @@
 #include "ui/gauges/Gauge.h"
 
+#include <bit>
+
 #include <fmt/core.h>
 
 #include "engine/base/Strings.h"
@@ -59,13 +61,20 @@ void Gauge::ShowWarning(bool shown) {
 
 void Gauge::ShowValues(float current, float target) {
     if (text) {
-        const std::string total = Format(target) + trail;
-        text->text = onlyShowTotal ? total : head + Format(current) + middle + total;
+        const std::string total = Format(target, writtenTarget) + trail;
+        text->text =
+            onlyShowTotal ? total : head + Format(current, writtenCurrent) + middle + total;
     }
     if (currentImage) currentImage->fillAmount = currentPercent;
     PlaceMarker(currentPercent);
     if (colorChangeImage)
         colorChangeImage->colour = Lerp(normalColor, warningColor, currentPercent);
+}
+
+const std::string& Gauge::Format(float value, Written& last) const {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    if (last.bits != bits || last.format != strFormat) last = {bits, strFormat, Format(value)};
+    return last.text;
 }
 
 std::string Gauge::Format(float value) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -53,8 +54,20 @@ protected:
     void ShowValues(float current, float target);
 
 private:
+    /// A value as it was last written out. Writing one out costs more than all the rest that a
+    /// gauge does in a frame, and the two values seldom change.
+    struct Written {
+        std::optional<uint32_t> bits;  ///< Of the value, so that a negative zero is not a zero.
+        std::string format;
+        std::string text;
+    };
+
+    const std::string& Format(float value, Written& last) const;
     std::string Format(float value) const;
     void PlaceMarker(float fraction);
+
+    Written writtenCurrent;
+    Written writtenTarget;
 };
 
 }  // namespace kerbside
