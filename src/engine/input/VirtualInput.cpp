@@ -24,7 +24,7 @@ VirtualInput& VirtualInput::Of(Registry registry) {
 
 float VirtualInput::Axis(std::string_view name) const {
     const auto axis = axes.find(name);
-    return axis == axes.end() || axis->second.cut ? 0 : Demand(name);
+    return axis == axes.end() || axis->second.cut ? 0 : axis->second.Strongest();
 }
 
 void VirtualInput::SetCut(std::string_view name, bool cut) {
@@ -54,15 +54,18 @@ std::shared_ptr<float> VirtualInput::Channel::AddFeeder() {
     return value;
 }
 
-float VirtualInput::Read(const Channels& channels, std::string_view name) {
-    const auto channel = channels.find(name);
-    if (channel == channels.end()) return 0;
-    float strongest = channel->second.direct;
-    for (const auto& feeder : channel->second.feeders) {
+float VirtualInput::Channel::Strongest() const {
+    float strongest = direct;
+    for (const auto& feeder : feeders) {
         const auto value = feeder.lock();
         if (value && std::abs(*value) > std::abs(strongest)) strongest = *value;
     }
     return strongest;
+}
+
+float VirtualInput::Read(const Channels& channels, std::string_view name) {
+    const auto channel = channels.find(name);
+    return channel == channels.end() ? 0 : channel->second.Strongest();
 }
 
 }  // namespace kerbside

@@ -56,6 +56,8 @@ private:
         std::vector<std::weak_ptr<float>> feeders;
 
         std::shared_ptr<float> AddFeeder();
+        /// The value of the feeder, or the direct value, furthest from 0.
+        float Strongest() const;
     };
     using Channels = std::map<std::string, Channel, std::less<>>;
 
