@@ -27,6 +27,16 @@ public:
         }
     }
 
+    /// The same for a target that may be no member, which is looked at only if there is a fault.
+    template <class Function>
+    static void ProtectTarget(const Ref<Object>& target, Function&& function) {
+        try {
+            function();
+        } catch (const std::exception& error) {
+            ReportFault(target.As<SceneMember>(), error);
+        }
+    }
+
     /// Calls `hook` on each created component of an object, disabled ones included, protected.
     /// With `overriding`, only on those whose type overrides those hooks: the others would do
     /// nothing.

@@ -71,7 +71,7 @@ void Update() {
         Motion& motion = *(*playing)[i];
         const float seconds = motion.unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (motion.isPart || (seconds == 0 && motion.Length() > 0)) continue;
-        World::Protect(motion.target.As<SceneMember>(), [&] { motion.Advance(seconds); });
+        World::ProtectTarget(motion.target, [&] { motion.Advance(seconds); });
     }
     std::erase_if(*playing,
                   [](const auto& motion) { return motion->isPart || !motion->IsAlive(); });
