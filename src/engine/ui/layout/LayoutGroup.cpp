@@ -1,9 +1,19 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <ranges>
+
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace kerbside {
+namespace {
+
+/// All but the transform, which comes first and is neither a wish nor an element.
+auto OwnComponents(const Transform& transform) {
+    return transform.GetObject().Components() | std::views::drop(1);
+}
+
+}  // namespace
 
 void LayoutGroup::Describe(TypeInfo<LayoutGroup>& type) {
     type.Field("padding", &LayoutGroup::padding)
@@ -77,7 +87,7 @@ std::vector<LayoutGroup::Slot> LayoutGroup::MeasureChildren() const {
         if (!child->GetObject().IsActive()) continue;
         if (!child->GetType().Accepts(&IsA<RectTransform>, *child)) continue;
         const LayoutElement* found = nullptr;
-        for (const auto& component : child->GetObject().Components()) {
+        for (const auto& component : OwnComponents(*child)) {
             if (component->GetType().Accepts(&IsA<LayoutElement>, *component)) {
                 found = static_cast<const LayoutElement*>(component.get());
                 break;
@@ -90,7 +100,7 @@ std::vector<LayoutGroup::Slot> LayoutGroup::MeasureChildren() const {
 
     for (size_t i = 0; i < slots.size(); ++i) {
         RectTransform& rect = *slots[i].child;
-        for (const auto& component : rect.GetObject().Components()) {
+        for (const auto& component : OwnComponents(rect)) {
             if (!component->GetType().Accepts(&IsA<UiElement>, *component)) continue;
             auto& element = static_cast<UiElement&>(*component);
             if (element.IsEnabled()) element.FitToContent();
