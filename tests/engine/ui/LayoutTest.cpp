@@ -1,5 +1,7 @@
 #include "CanvasTest.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineLayout.h"
 
 namespace kerbside {
 namespace {
@@ -56,6 +58,30 @@ TEST_F(Layout, GroupsPlaceTheirActiveChildrenAndFitAroundThem) {
     EXPECT_THAT(Get("Column/Wisher")->ScreenRect(), Spans(10, 670, 30, 710));
     EXPECT_THAT(Get("Column/Grid/Third")->ScreenRect(), Spans(10, 555, 60, 605));
     EXPECT_THAT(Get("Column")->ScreenRect(), Spans(0, 545, 300, 720));
+}
+
+TEST_F(Layout, GroupsPutBackAChildMovedByHandAndFollowNewWishesAndSpacing) {
+    Show(R"(
+  - name: Column
+    rect: {anchor: top-left, size: [300, 200]}
+    components: {ColumnLayout: {spacing: 5, align: top-left}}
+    children:
+      - {name: First, rect: {size: 20}, components: {LayoutElement: {minHeight: 40}}}
+      - {name: Second, rect: {size: 20}})");
+    const Ref<RectTransform> second = Get("Column/Second");
+    EXPECT_THAT(second->ScreenRect(), Spans(0, 655, 20, 675));
+
+    second->SetAnchoredPosition({100, 100});
+    RunFrames();
+    EXPECT_THAT(second->ScreenRect(), Spans(0, 655, 20, 675));
+
+    Get("Column/First")->GetComponent<LayoutElement>()->minHeight = 60;
+    RunFrames();
+    EXPECT_THAT(second->ScreenRect(), Spans(0, 635, 20, 655));
+
+    Get("Column")->GetComponent<ColumnLayout>()->spacing = 10;
+    RunFrames();
+    EXPECT_THAT(second->ScreenRect(), Spans(0, 630, 20, 650));
 }
 
 TEST_F(Layout, TextWrapsAtBlanksAndShrinksRatherThanOverflowOrSplitAWord) {
