@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
-#include <ranges>
+#include <memory>
+#include <span>
 
 #include "engine/scene/TypeInfo.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -9,8 +10,8 @@ namespace kerbside {
 namespace {
 
 /// All but the transform, which comes first and is neither a wish nor an element.
-auto OwnComponents(const Transform& transform) {
-    return transform.GetObject().Components() | std::views::drop(1);
+std::span<const std::unique_ptr<Component>> OwnComponents(const Transform& transform) {
+    return std::span(transform.GetObject().Components()).subspan(1);
 }
 
 }  // namespace
