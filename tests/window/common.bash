@@ -1,4 +1,7 @@
-# For scripts that play in a real window. They set $home first, and $game to the process they start.
+# For scripts that play in a real window. They set $game to the process they start, and $server to
+# the display's, both of which end with the script, as does the home folder made here.
+home=$(mktemp -d)
+trap 'kill ${game:-} ${server:-} 2>/dev/null; wait; rm -rf "$home"' EXIT
 width=1280
 height=720
 # In pixels from the top left.

@@ -3,8 +3,6 @@
 set -euo pipefail
 
 build=$1
-home=$(mktemp -d)
-trap 'kill ${game:-} ${server:-} 2>/dev/null; wait; rm -rf "$home"' EXIT
 source "$(dirname "$0")/common.bash"
 
 cmake --install "$build" --prefix "$home/first" >/dev/null

@@ -5,8 +5,6 @@ set -euo pipefail
 
 build=$1
 
-home=$(mktemp -d)
-trap 'kill ${game:-} ${server:-} 2>/dev/null; wait; rm -rf "$home"' EXIT
 source "$(dirname "$0")/common.bash"
 
 if timeout 60 "$build/kerbside" 2>"$home/terminal"; then fail "It ran without a display."; fi

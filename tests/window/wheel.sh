@@ -6,8 +6,6 @@ set -euo pipefail
 
 build=$1
 
-home=$(mktemp -d)
-trap 'kill ${game:-} ${server:-} 2>/dev/null; wait; rm -rf "$home"' EXIT
 source "$(dirname "$0")/common.bash"
 
 # In pixels from the top left.
