@@ -68,13 +68,15 @@ void Body::OnEnable() {
 void Body::OnDisable() {
     Physics& physics = PerRun<Physics>();
     std::erase(physics.bodies, this);
+    std::erase(physics.teleported, this);
+    teleported = false;
     physics.solver.Remove(std::exchange(solid, nullptr));
     ReassignColliders();
     while (!colliders.empty()) colliders.back()->Attach(nullptr);
 }
 
 void Body::OnTransformMoved() {
-    if (!posing) teleported = PerRun<Physics>().anyTeleported = true;
+    if (!posing && !std::exchange(teleported, true)) PerRun<Physics>().teleported.push_back(this);
 }
 
 Body* Body::Above(Transform& transform) {

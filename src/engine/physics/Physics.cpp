@@ -96,9 +96,8 @@ void Physics::Interpolate() {
 }
 
 void Physics::Refresh() {
-    if (std::exchange(anyTeleported, false)) {
-        for (Body* body : bodies) body->FollowObject();
-    }
+    for (Body* body : teleported) body->FollowObject();
+    teleported.clear();
     for (const Ref<Collider>& collider : staleColliders) {
         if (collider) collider->Place();
     }

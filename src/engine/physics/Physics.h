@@ -82,8 +82,10 @@ private:
     std::vector<Body*> bodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Collider*> candidates;
+    /// The bodies whose objects something else has moved since the last refresh, so that a
+    /// refresh need not ask every body.
+    std::vector<Body*> teleported;
     uint32_t lastSerial = 0;
-    bool anyTeleported = false;
 };
 
 }  // namespace kerbside
