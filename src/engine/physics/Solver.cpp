@@ -1,6 +1,7 @@
 #include "engine/physics/Solver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <list>
 
 #include <btBulletDynamicsCommon.h>
@@ -19,6 +20,16 @@ btVector3 ToBullet(Vec3 vector) {
 
 btTransform ToBullet(Vec3 position, Quat rotation) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+/// Equal to the bit, so that a zero keeps its sign.
+bool Same(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+
+bool Same(const btTransform& a, const btTransform& b) {
+    return Same(a.getOrigin(), b.getOrigin()) && Same(a.getBasis()[0], b.getBasis()[0]) &&
+           Same(a.getBasis()[1], b.getBasis()[1]) && Same(a.getBasis()[2], b.getBasis()[2]);
 }
 
 Vec3 FromBullet(const btVector3& vector) {
@@ -62,6 +73,7 @@ struct Solver::Solid {
     bool Load() const {
         btRigidBody& body = RigidBody();
         const btTransform pose = ToBullet(motion->centre, motion->rotation);
+        if (Resting(body, pose)) return false;
         const bool moved = !(pose.getOrigin() == body.getWorldTransform().getOrigin());
         const bool turned = !(pose.getBasis() == body.getWorldTransform().getBasis());
         body.setWorldTransform(pose);
@@ -78,6 +90,23 @@ struct Solver::Solid {
             body.activate();
         }
         return (moved || turned) && !body.isActive();
+    }
+
+    /// Whether loading it at `pose` would write back only what it holds already: it sleeps, is
+    /// told to, and keeps its pose and speeds to the bit. Most solids stand still most of the time.
+    /// A free solid's interpolated pose and speeds are left behind: the step sets the pose before
+    /// anything reads it, and only a kinematic solid reads the speeds.
+    bool Resting(const btRigidBody& body, const btTransform& pose) const {
+        if (body.getActivationState() != ISLAND_SLEEPING || !Same(pose, body.getWorldTransform())) {
+            return false;
+        }
+        if (body.isKinematicObject()) {
+            return Same(body.getInterpolationWorldTransform(), pose) &&
+                   Same(body.getInterpolationLinearVelocity(), body.getLinearVelocity()) &&
+                   Same(body.getInterpolationAngularVelocity(), body.getAngularVelocity());
+        }
+        return motion->asleep && Same(ToBullet(motion->velocity), body.getLinearVelocity()) &&
+               Same(ToBullet(motion->spin), body.getAngularVelocity());
     }
 
     void Store() const {
