@@ -157,11 +157,27 @@ void Body::BeginStep(float seconds) {
     putToSleep = false;
     if (kinematic || motion.asleep) return;
 
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, previousOrigin);
+    FindGround();
     if (gravity) motion.velocity.y -= Physics::gravity * seconds;
     motion.velocity *= Clamp01(1 - drag * seconds);
     motion.spin *= Clamp01(1 - angularDrag * seconds);
     StandOnWheels(seconds);
+}
+
+/// The wheels' rays lie close together, so the scenery is searched once around all of them.
+void Body::FindGround() {
+    if (wheels.empty()) return;
+    const Vec3 down = motion.rotation * -axis::up;
+    Vec3 low(INFINITY);
+    Vec3 high(-INFINITY);
+    for (const WheelCollider* wheel : wheels) {
+        const Vec3 top = wheel->RayTop(motion, previousOrigin);
+        const Vec3 bottom = top + down * (wheel->travel + wheel->radius);
+        low = glm::min(low, glm::min(top, bottom));
+        high = glm::max(high, glm::max(top, bottom));
+    }
+    const auto ground = PerRun<Physics>().FindGroundAround(low, high, Layer());
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, previousOrigin, ground);
 }
 
 void Body::StandOnWheels(float seconds) {

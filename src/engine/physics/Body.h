@@ -66,6 +66,7 @@ private:
     Vec3 Origin() const { return motion.centre - motion.rotation * centreOfMass; }
 
     void BeginStep(float seconds);
+    void FindGround();
     void StandOnWheels(float seconds);
     void EndStep();
     void Show(float blend);

@@ -40,6 +40,7 @@ public:
 private:
     friend class Body;
     friend class CharacterController;
+    friend class ColliderTree;
     friend class Contacts;
     friend class Physics;
 

@@ -92,6 +92,79 @@ void Gather(const std::vector<FlatNode>& flat, LayerMask layers, const Test& rea
     }
 }
 
+/// Whether a ray, between 0 and `length`, crosses a box grown by `margin`. `direction` has
+/// length 1.
+class Crossing {
+public:
+    static constexpr float margin = 1e-3f;
+
+    Crossing(Vec3 origin, Vec3 direction, float length) {
+        const auto inverse = [](float value) {
+            return 1 / (std::abs(value) < 1e-9f ? 1e-9f : value);
+        };
+        const float pace[3] = {inverse(direction.x), inverse(direction.y), inverse(direction.z)};
+#if defined(__SSE2__)
+        start = _mm_setr_ps(origin.x, origin.y, origin.z, 0);
+        steps = _mm_setr_ps(pace[0], pace[1], pace[2], 0);
+        whole = _mm_set_ss(length);
+#else
+        for (int axis = 0; axis < 3; ++axis) {
+            from[axis] = origin[axis];
+            this->pace[axis] = pace[axis];
+        }
+        this->length = length;
+#endif
+    }
+
+#if defined(__SSE2__)
+    // All three axes at once, since this runs for every box on the way of every ray. The fourth
+    // lane is left out of the verdict.
+    bool operator()(const btDbvtVolume& box) const {
+        static_assert(std::is_same_v<btScalar, float>, "a box's corners are read as four floats");
+        const __m128 grown = _mm_set1_ps(margin);
+        const __m128 none = _mm_setzero_ps();
+        const __m128 low = _mm_loadu_ps(&box.Mins().x());
+        const __m128 high = _mm_loadu_ps(&box.Maxs().x());
+        const __m128 near = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(low, grown), start), steps);
+        const __m128 far = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(high, grown), start), steps);
+        const __m128 entries = _mm_min_ps(near, far);
+        const __m128 exits = _mm_max_ps(near, far);
+        const __m128 entry =
+            _mm_max_ss(_mm_max_ss(_mm_max_ss(none, entries), _mm_shuffle_ps(entries, entries, 1)),
+                       _mm_movehl_ps(entries, entries));
+        const __m128 exit =
+            _mm_min_ss(_mm_min_ss(_mm_min_ss(whole, exits), _mm_shuffle_ps(exits, exits, 1)),
+                       _mm_movehl_ps(exits, exits));
+        return _mm_comile_ss(entry, exit) != 0;
+    }
+
+private:
+    __m128 start;
+    __m128 steps;
+    __m128 whole;
+#else
+    bool operator()(const btDbvtVolume& box) const {
+        const btScalar* low = box.Mins();
+        const btScalar* high = box.Maxs();
+        float entry = 0;
+        float exit = length;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float near = (low[axis] - margin - from[axis]) * pace[axis];
+            const float far = (high[axis] + margin - from[axis]) * pace[axis];
+            entry = btMax(entry, btMin(near, far));
+            exit = btMin(exit, btMax(near, far));
+            if (entry > exit) return false;
+        }
+        return true;
+    }
+
+private:
+    float from[3];
+    float pace[3];
+    float length;
+#endif
+};
+
 }  // namespace
 
 struct ColliderTree::Nodes {
@@ -194,52 +267,31 @@ void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found,
 
 void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
                              std::vector<Collider*>& found, LayerMask layers) const {
-    const auto inverse = [](float value) { return 1 / (std::abs(value) < 1e-9f ? 1e-9f : value); };
-    constexpr float margin = 1e-3f;
-    const float pace[3] = {inverse(direction.x), inverse(direction.y), inverse(direction.z)};
-    const float from[3] = {origin.x, origin.y, origin.z};
-    // The slabs of the box, grown by the margin, that the ray crosses between 0 and `length`.
-#if defined(__SSE2__)
-    // All three axes at once, since this runs for every box on the way of every ray. The fourth
-    // lane is left out of the verdict.
-    static_assert(std::is_same_v<btScalar, float>, "a box's corners are read as four floats");
-    const __m128 start = _mm_setr_ps(from[0], from[1], from[2], 0);
-    const __m128 steps = _mm_setr_ps(pace[0], pace[1], pace[2], 0);
-    const __m128 grown = _mm_set1_ps(margin);
-    const __m128 none = _mm_setzero_ps();
-    const __m128 whole = _mm_set_ss(length);
-    const auto crosses = [&](const btDbvtVolume& box) {
-        const __m128 low = _mm_loadu_ps(&box.Mins().x());
-        const __m128 high = _mm_loadu_ps(&box.Maxs().x());
-        const __m128 near = _mm_mul_ps(_mm_sub_ps(_mm_sub_ps(low, grown), start), steps);
-        const __m128 far = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(high, grown), start), steps);
-        const __m128 entries = _mm_min_ps(near, far);
-        const __m128 exits = _mm_max_ps(near, far);
-        const __m128 entry =
-            _mm_max_ss(_mm_max_ss(_mm_max_ss(none, entries), _mm_shuffle_ps(entries, entries, 1)),
-                       _mm_movehl_ps(entries, entries));
-        const __m128 exit =
-            _mm_min_ss(_mm_min_ss(_mm_min_ss(whole, exits), _mm_shuffle_ps(exits, exits, 1)),
-                       _mm_movehl_ps(exits, exits));
-        return _mm_comile_ss(entry, exit) != 0;
-    };
-#else
-    const auto crosses = [&](const btDbvtVolume& box) {
-        const btScalar* low = box.Mins();
-        const btScalar* high = box.Maxs();
-        float entry = 0;
-        float exit = length;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float near = (low[axis] - margin - from[axis]) * pace[axis];
-            const float far = (high[axis] + margin - from[axis]) * pace[axis];
-            entry = btMax(entry, btMin(near, far));
-            exit = btMin(exit, btMax(near, far));
-            if (entry > exit) return false;
+    nodes->Find(layers, Crossing(origin, direction, length), found);
+}
+
+void ColliderTree::FindAround(Vec3 low, Vec3 high, std::vector<Collider*>& found,
+                              LayerMask layers) const {
+    // A box that a ray crosses, grown by the margin, lies in the grown box that holds the ray,
+    // give or take rounding, which is far smaller than a centimetre.
+    const Vec3 grown(Crossing::margin + 0.01f);
+    const btDbvtVolume bounds =
+        btDbvtVolume::FromMM({low.x - grown.x, low.y - grown.y, low.z - grown.z},
+                             {high.x + grown.x, high.y + grown.y, high.z + grown.z});
+    nodes->Find(
+        layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, found);
+}
+
+void ColliderTree::FindAlongAmong(std::span<Collider* const> near, Vec3 origin, Vec3 direction,
+                                  float length, std::vector<Collider*>& found) const {
+    // A box holds those below it, so a leaf that the ray crosses is reached by a walk of the tree
+    // too, and `near` is in the walk's order.
+    const Crossing crosses(origin, direction, length);
+    for (Collider* collider : near) {
+        if (crosses(reinterpret_cast<const btDbvtNode*>(collider->leaf)->volume)) {
+            found.push_back(collider);
         }
-        return true;
-    };
-#endif
-    nodes->Find(layers, crosses, found);
+    }
 }
 
 }  // namespace kerbside

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Volume.h"
@@ -34,6 +35,14 @@ public:
     /// Appends the colliders on the layers that a ray may hit. `direction` has length 1.
     void FindAlong(Vec3 origin, Vec3 direction, float length, std::vector<Collider*>& found,
                    LayerMask layers = LayerMask::All()) const;
+
+    /// Appends the colliders on the layers that any ray within a box, given by its corners, may
+    /// hit. Until the tree changes, `FindAlongAmong` picks from them what `FindAlong` would find
+    /// for each such ray, for less than a search of the tree each.
+    void FindAround(Vec3 low, Vec3 high, std::vector<Collider*>& found,
+                    LayerMask layers = LayerMask::All()) const;
+    void FindAlongAmong(std::span<Collider* const> near, Vec3 origin, Vec3 direction, float length,
+                        std::vector<Collider*>& found) const;
 
 private:
     struct Nodes;

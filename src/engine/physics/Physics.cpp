@@ -111,6 +111,19 @@ std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float len
     return NearestCandidate({origin, direction}, length, layers);
 }
 
+std::span<Collider* const> Physics::FindGroundAround(Vec3 low, Vec3 high, int layer) {
+    groundNear.clear();
+    scenery.FindAround(low, high, groundNear, LayersMetBy(layer));
+    return groundNear;
+}
+
+std::optional<RayHit> Physics::FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
+                                               Vec3 direction, float length, int layer) {
+    candidates.clear();
+    scenery.FindAlongAmong(near, origin, direction, length, candidates);
+    return NearestCandidate({origin, direction}, length, LayersMetBy(layer));
+}
+
 void Physics::FindAlong(const Ray& ray, float length, LayerMask layers) {
     Refresh();
     candidates.clear();

@@ -72,12 +72,19 @@ void WheelCollider::OnDisable() {
     body->MarkReshaped();
 }
 
-void WheelCollider::FindGround(const Motion& motion, Vec3 origin) {
+Vec3 WheelCollider::RayTop(const Motion& motion, Vec3 origin) const {
+    const Vec3 up = motion.rotation * axis::up;
+    return origin + motion.rotation * mount + up * (travel - travel * suspension.targetPosition);
+}
+
+void WheelCollider::FindGround(const Motion& motion, Vec3 origin,
+                               std::span<Collider* const> ground) {
     const Vec3 up = motion.rotation * axis::up;
     const float drop = travel * suspension.targetPosition;
     const float rise = travel - drop;
-    const Vec3 top = origin + motion.rotation * mount + up * rise;
-    const auto hit = PerRun<Physics>().FindGround(top, -up, travel + radius, body->Layer());
+    const Vec3 top = RayTop(motion, origin);
+    const auto hit =
+        PerRun<Physics>().FindGroundAmong(ground, top, -up, travel + radius, body->Layer());
     grounded = hit && Dot(hit->normal, up) > 0.5f;
     lift = grounded ? rise + radius - hit->distance : -drop;
     if (!grounded) return;

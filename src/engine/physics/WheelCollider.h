@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/Motion.h"
 #include "engine/scene/SceneObject.h"
 
 namespace kerbside {
 
 class Body;
+class Collider;
 
 /// A spring and its damper, each per kilogram carried, so that one setting suits any vehicle.
 struct Suspension {
@@ -86,7 +89,10 @@ private:
     };
 
     // A step, in this order.
-    void FindGround(const Motion& motion, Vec3 origin);
+    /// Where its ray down to the ground starts; the ray is `travel + radius` long.
+    Vec3 RayTop(const Motion& motion, Vec3 origin) const;
+    /// `ground` holds the fixed solids that the ray may meet.
+    void FindGround(const Motion& motion, Vec3 origin, std::span<Collider* const> ground);
     void Support(Motion& motion, float seconds);
     void Hold(Motion& motion);
     void Roll(const Motion& motion, float seconds);
