@@ -58,20 +58,21 @@ uint32_t Flatten(const btDbvtNode* node, std::vector<FlatNode>& flat) {
 template <class Test>
 void Gather(const btDbvtNode* root, LayerMask layers, const Test& reaches,
             std::vector<const btDbvtNode*>& stack, std::vector<Collider*>& found) {
-    if (!root) return;
     stack.clear();
-    stack.push_back(root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (!reaches(node->volume)) continue;
-        if (node->isleaf()) {
+    // The first child is gone into at once and only the second waits on the stack.
+    for (const btDbvtNode* node = root; node;) {
+        if (reaches(node->volume)) {
+            if (!node->isleaf()) {
+                stack.push_back(node->childs[1]);
+                node = node->childs[0];
+                continue;
+            }
             auto* collider = static_cast<Collider*>(node->data);
             if (layers.Contains(collider->Layer())) found.push_back(collider);
-            continue;
         }
-        stack.push_back(node->childs[1]);
-        stack.push_back(node->childs[0]);
+        if (stack.empty()) break;
+        node = stack.back();
+        stack.pop_back();
     }
 }
 
