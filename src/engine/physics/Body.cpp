@@ -170,14 +170,14 @@ void Body::FindGround() {
     const Vec3 down = motion.rotation * -axis::up;
     Vec3 low(INFINITY);
     Vec3 high(-INFINITY);
-    for (const WheelCollider* wheel : wheels) {
-        const Vec3 top = wheel->RayTop(motion, previousOrigin);
+    for (WheelCollider* wheel : wheels) {
+        const Vec3 top = wheel->AimAtGround(motion, previousOrigin);
         const Vec3 bottom = top + down * (wheel->travel + wheel->radius);
         low = glm::min(low, glm::min(top, bottom));
         high = glm::max(high, glm::max(top, bottom));
     }
     const auto ground = PerRun<Physics>().FindGroundAround(low, high, Layer());
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, previousOrigin, ground);
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, ground);
 }
 
 void Body::StandOnWheels(float seconds) {

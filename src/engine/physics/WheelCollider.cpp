@@ -72,19 +72,18 @@ void WheelCollider::OnDisable() {
     body->MarkReshaped();
 }
 
-Vec3 WheelCollider::RayTop(const Motion& motion, Vec3 origin) const {
+Vec3 WheelCollider::AimAtGround(const Motion& motion, Vec3 origin) {
     const Vec3 up = motion.rotation * axis::up;
-    return origin + motion.rotation * mount + up * (travel - travel * suspension.targetPosition);
+    rayTop = origin + motion.rotation * mount + up * (travel - travel * suspension.targetPosition);
+    return rayTop;
 }
 
-void WheelCollider::FindGround(const Motion& motion, Vec3 origin,
-                               std::span<Collider* const> ground) {
+void WheelCollider::FindGround(const Motion& motion, std::span<Collider* const> ground) {
     const Vec3 up = motion.rotation * axis::up;
     const float drop = travel * suspension.targetPosition;
     const float rise = travel - drop;
-    const Vec3 top = RayTop(motion, origin);
     const auto hit =
-        PerRun<Physics>().FindGroundAmong(ground, top, -up, travel + radius, body->Layer());
+        PerRun<Physics>().FindGroundAmong(ground, rayTop, -up, travel + radius, body->Layer());
     grounded = hit && Dot(hit->normal, up) > 0.5f;
     lift = grounded ? rise + radius - hit->distance : -drop;
     if (!grounded) return;

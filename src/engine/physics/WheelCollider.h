@@ -89,10 +89,11 @@ private:
     };
 
     // A step, in this order.
-    /// Where its ray down to the ground starts; the ray is `travel + radius` long.
-    Vec3 RayTop(const Motion& motion, Vec3 origin) const;
+    /// Sets where its ray down to the ground starts, and returns it; the ray is `travel + radius`
+    /// long.
+    Vec3 AimAtGround(const Motion& motion, Vec3 origin);
     /// `ground` holds the fixed solids that the ray may meet.
-    void FindGround(const Motion& motion, Vec3 origin, std::span<Collider* const> ground);
+    void FindGround(const Motion& motion, std::span<Collider* const> ground);
     void Support(Motion& motion, float seconds);
     void Hold(Motion& motion);
     void Roll(const Motion& motion, float seconds);
@@ -101,6 +102,7 @@ private:
     Vec3 mount;
     float sprungMass = 0;
     bool grounded = false;
+    Vec3 rayTop;
     Vec3 contact;
     Vec3 normal;
     float lift = 0;  ///< Metres above its resting place.
