@@ -1,7 +1,8 @@
 #include "engine/physics/Solver.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <list>
 
 #include <btBulletDynamicsCommon.h>
@@ -24,7 +25,8 @@ btTransform ToBullet(Vec3 position, Quat rotation) {
 
 /// Equal to the bit, so that a zero keeps its sign.
 bool Same(const btVector3& a, const btVector3& b) {
-    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+    const auto bits = [](btScalar value) { return std::bit_cast<std::uint32_t>(value); };
+    return bits(a.x()) == bits(b.x()) && bits(a.y()) == bits(b.y()) && bits(a.z()) == bits(b.z());
 }
 
 bool Same(const btTransform& a, const btTransform& b) {
