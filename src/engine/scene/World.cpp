@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include <array>
 #include <bit>
 
 #include "engine/base/Launch.h"
@@ -47,12 +48,23 @@ void World::ReportFault(Ref<SceneMember> member, const std::exception& error) {
 void World::Deliver(SceneObject& object, const std::function<void(Component&)>& hook,
                     unsigned overriding) {
     if ((object.componentHooks & overriding) != overriding) return;
-    std::vector<Ref<Component>> receivers;
+    // The receivers are gathered first, because a hook may add or remove components. An object
+    // rarely has more than a few, and those are kept on the stack: contacts call this very often.
+    constexpr size_t inPlace = 8;
+    std::array<Ref<Component>, inPlace> first;
+    std::vector<Ref<Component>> rest;
+    size_t count = 0;
     for (const auto& component : object.components) {
-        if (component->created && (component->type->hooks & overriding) == overriding)
-            receivers.emplace_back(*component);
+        if (!component->created || (component->type->hooks & overriding) != overriding) continue;
+        if (count < inPlace) {
+            first[count] = *component;
+        } else {
+            rest.emplace_back(*component);
+        }
+        ++count;
     }
-    for (const Ref<Component>& component : receivers) {
+    for (size_t i = 0; i < count; ++i) {
+        const Ref<Component>& component = i < inPlace ? first[i] : rest[i - inPlace];
         if (component) Protect(component, [&] { hook(*component); });
     }
 }
