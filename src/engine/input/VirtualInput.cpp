@@ -47,18 +47,19 @@ void VirtualInput::SetButton(std::string_view name, bool held) {
     buttons[std::string(name)].direct = held ? 1 : 0;
 }
 
+bool VirtualInput::Channel::HasEnded(const std::shared_ptr<float>& feeder) {
+    return feeder.use_count() == 1;
+}
+
 std::shared_ptr<float> VirtualInput::Channel::AddFeeder() {
-    std::erase_if(feeders, [](const auto& feeder) { return feeder.expired(); });
-    auto value = std::make_shared<float>(0);
-    feeders.push_back(value);
-    return value;
+    std::erase_if(feeders, HasEnded);
+    return feeders.emplace_back(std::make_shared<float>(0));
 }
 
 float VirtualInput::Channel::Strongest() const {
     float strongest = direct;
     for (const auto& feeder : feeders) {
-        const auto value = feeder.lock();
-        if (value && std::abs(*value) > std::abs(strongest)) strongest = *value;
+        if (!HasEnded(feeder) && std::abs(*feeder) > std::abs(strongest)) strongest = *feeder;
     }
     return strongest;
 }

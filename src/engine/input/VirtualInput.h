@@ -53,8 +53,11 @@ private:
     struct Channel {
         float direct = 0;
         bool cut = false;
-        std::vector<std::weak_ptr<float>> feeders;
+        /// Shared with the feeders' VirtualAxis. A feeder that only the channel still holds has
+        /// ended; this is read many times a frame, and counting is cheaper than locking.
+        std::vector<std::shared_ptr<float>> feeders;
 
+        static bool HasEnded(const std::shared_ptr<float>& feeder);
         std::shared_ptr<float> AddFeeder();
         /// The value of the feeder, or the direct value, furthest from 0.
         float Strongest() const;
