@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Painter.h"
@@ -39,7 +40,11 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const uint64_t structure = World::Current().StructureVersion();
+    if (scalerStructure != structure) {
+        scaler = GetComponent<CanvasScaler>();
+        scalerStructure = structure;
+    }
     return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1;
 }
 

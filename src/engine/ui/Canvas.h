@@ -6,6 +6,7 @@
 
 namespace kerbside {
 
+class CanvasScaler;
 class Graphic;
 class Overlay;
 
@@ -47,6 +48,10 @@ private:
     Vec2 fittedScreen;
     float fittedFactor = 0;  ///< No canvas has a factor of 0, so the first fit is always done.
     uint32_t fittedPose = 0;
+    // The scaler is looked up again only once something was added, removed or switched on or off:
+    // the fit asks for it twice a frame.
+    mutable Ref<CanvasScaler> scaler;
+    mutable uint64_t scalerStructure = ~uint64_t{0};
 };
 
 }  // namespace kerbside
