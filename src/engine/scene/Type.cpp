@@ -40,8 +40,7 @@ bool Type::DerivesFrom(const Type& other) const {
     return this == &other || (base && base->DerivesFrom(other));
 }
 
-bool Type::Accepts(Matcher matches, const Component& component) const {
-    if (matches == lastMatcher) return lastAnswer;
+bool Type::Remember(Matcher matches, const Component& component) const {
     const auto [answer, isNew] = accepted.try_emplace(matches);
     if (isNew) answer->second = matches(component);
     lastMatcher = matches;

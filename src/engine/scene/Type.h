@@ -77,7 +77,9 @@ public:
     bool DerivesFrom(const Type& other) const;
     /// Whether `matches` accepts `component`, which is of this type. A matcher tests the class, so
     /// the first answer serves every later component of the type.
-    bool Accepts(Matcher matches, const Component& component) const;
+    bool Accepts(Matcher matches, const Component& component) const {
+        return matches == lastMatcher ? lastAnswer : Remember(matches, component);
+    }
 
     // Both include inherited members, and give null when there is none.
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -101,6 +103,8 @@ public:
     unsigned hooks = 0;
 
 private:
+    bool Remember(Matcher matches, const Component& component) const;
+
     mutable std::unordered_map<Matcher, bool> accepted;
     /// The last answer, asked for again and again by a search that walks many components.
     mutable Matcher lastMatcher = nullptr;
