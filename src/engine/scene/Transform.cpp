@@ -131,28 +131,16 @@ void Transform::MarkMoved() {
     }
 }
 
-const Mat4& Transform::Matrix() const {
-    if (stale) {
-        worldMatrix = ComposeMatrix(LocalPosition(), rotation, scale);
-        worldRotation = rotation;
-        if (parent) {
-            worldMatrix = parent->Matrix() * worldMatrix;
-            worldRotation = parent->worldRotation * rotation;
-        }
-        ++poseVersion;
-        stale = false;
+const Mat4& Transform::Compose() const {
+    worldMatrix = ComposeMatrix(LocalPosition(), rotation, scale);
+    worldRotation = rotation;
+    if (parent) {
+        worldMatrix = parent->Matrix() * worldMatrix;
+        worldRotation = parent->worldRotation * rotation;
     }
+    ++poseVersion;
+    stale = false;
     return worldMatrix;
-}
-
-Quat Transform::Rotation() const {
-    Matrix();
-    return worldRotation;
-}
-
-uint32_t Transform::PoseVersion() const {
-    Matrix();
-    return poseVersion;
 }
 
 Vec3 Transform::Scale() const {

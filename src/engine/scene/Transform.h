@@ -48,7 +48,10 @@ public:
     void SetLocalScale(Vec3 value);
 
     Vec3 Position() const { return Vec3(Matrix()[3]); }
-    Quat Rotation() const;
+    Quat Rotation() const {
+        Matrix();
+        return worldRotation;
+    }
     Vec3 Angles() const { return ToAngles(Rotation()); }
     /// The product of the local scales, which ignores any skew.
     Vec3 Scale() const;
@@ -72,7 +75,7 @@ public:
     void RotateAround(Vec3 point, Vec3 about, float degrees);
 
     /// From local space to the world.
-    const Mat4& Matrix() const;
+    const Mat4& Matrix() const { return stale ? Compose() : worldMatrix; }
     Vec3 PointToWorld(Vec3 local) const { return Vec3(Matrix() * Vec4(local, 1)); }
     /// An axis of zero scale gives 0.
     Vec3 PointToLocal(Vec3 world) const;
@@ -80,7 +83,10 @@ public:
     Vec3 DirectionToLocal(Vec3 world) const { return Inverse(Rotation()) * world; }
 
     /// Differs from its last value whenever the world pose may have changed.
-    uint32_t PoseVersion() const;
+    uint32_t PoseVersion() const {
+        Matrix();
+        return poseVersion;
+    }
 
 protected:
     /// Added to the stored position; a subclass places itself within its parent by this, and calls
@@ -101,6 +107,8 @@ private:
 
     /// Changes the hierarchy and nothing else.
     void Link(Transform* newParent);
+    /// Works out the world matrix and rotation again, which `Matrix` does only when stale.
+    const Mat4& Compose() const;
 
     Vec3 position;
     Quat rotation;
