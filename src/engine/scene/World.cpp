@@ -200,10 +200,14 @@ void World::RunHook(Type::Hook hook) {
             Protect(component, [&] { (component->*method)(); });
         }
     }
+    // A component stops running, or is destroyed, only along with a change of structure.
+    uint64_t& swept = sweptAt[ListOf(hook)];
+    if (swept == structureVersion) return;
     std::erase_if(list, [&](const Ref<Component>& component) {
         if (component && !component->running) component->listedFor &= ~hook;
         return !component || !component->running;
     });
+    swept = structureVersion;
 }
 
 std::vector<Component*> World::FindMatching(Matcher matches) {

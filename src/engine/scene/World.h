@@ -110,6 +110,8 @@ private:
     };
     std::unordered_map<Matcher, Shortlist> shortlists;
     std::array<std::vector<Ref<Component>>, 3> hookLists;
+    /// The structure's version when each hook list was last cleared of components that stopped.
+    std::array<uint64_t, 3> sweptAt{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
     std::vector<Ref<Component>> unstarted;
     std::vector<Doomed> doomed;
     /// Destroyed, but not yet deleted, because their own code may still be on the stack.
