@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "engine/base/Launch.h"
 #include "engine/base/PerRun.h"
@@ -15,6 +16,15 @@ namespace {
 struct VirtualCalendar {
     std::optional<chrono::sys_time<chrono::milliseconds>> atLaunch =
         Launch::Current().calendarStart;
+
+    // The local wall clock at the last second asked about. The fuel's refill reads it every
+    // frame, and looking it up means looking at the time zone.
+    struct WallClock {
+        int64_t unixSeconds = 0;
+        bool isVirtual = false;
+        int64_t localSeconds = 0;
+    };
+    std::optional<WallClock> lastWallClock;
 };
 
 chrono::milliseconds SinceLaunch() {
@@ -24,6 +34,13 @@ chrono::milliseconds SinceLaunch() {
 DateTime FromFields(const std::tm& t) {
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,    t.tm_hour,
             t.tm_min,         t.tm_sec,     t.tm_yday + 1};
+}
+
+DateTime LocalAt(int64_t unixSeconds) {
+    if (PerRun<VirtualCalendar>().atLaunch) return DateTime::FromSeconds(unixSeconds);
+    const std::time_t time = unixSeconds;
+    std::tm fields{};
+    return localtime_r(&time, &fields) ? FromFields(fields) : DateTime::FromSeconds(unixSeconds);
 }
 
 }  // namespace
@@ -58,16 +75,20 @@ DateTime Calendar::Universal() {
 }
 
 DateTime Calendar::Local() {
-    if (PerRun<VirtualCalendar>().atLaunch) return Universal();
-    const std::time_t time = UnixSeconds();
-    std::tm fields{};
-    return localtime_r(&time, &fields) ? FromFields(fields) : Universal();
+    return LocalAt(UnixSeconds());
 }
 
 double Calendar::LocalSeconds() {
     // The second may turn between two looks at the clock; zones are offset by whole minutes.
     const double universal = std::chrono::duration<double>(Now().time_since_epoch()).count();
-    return universal + 60 * std::round((static_cast<double>(Local().ToSeconds()) - universal) / 60);
+    VirtualCalendar& calendar = PerRun<VirtualCalendar>();
+    const int64_t second = UnixSeconds();
+    const bool isVirtual = calendar.atLaunch.has_value();
+    auto& last = calendar.lastWallClock;
+    if (!last || last->unixSeconds != second || last->isVirtual != isVirtual) {
+        last = {second, isVirtual, LocalAt(second).ToSeconds()};
+    }
+    return universal + 60 * std::round((static_cast<double>(last->localSeconds) - universal) / 60);
 }
 
 void Calendar::Set(chrono::sys_seconds moment) {
