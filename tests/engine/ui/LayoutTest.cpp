@@ -1,4 +1,6 @@
 #include "CanvasTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
@@ -30,6 +32,31 @@ TEST_F(Layout, AnchorsAndMarginsHoldAtEveryShapeOfWindow) {
     application->Handle(ResizeEvent{640, 480});
     RunFrames();
     EXPECT_THAT(Get("Corner")->ScreenRect(), Spans(575, 445, 625, 470));
+}
+
+TEST_F(Layout, ACanvasFollowsItsScalerBeingSwitchedOffRemovedAndAdded) {
+    Show(" []");
+    application->Handle(ResizeEvent{2560, 1440});
+    RunFrames();
+    const Ref<Canvas> fitted = canvas->GetComponent<Canvas>();
+    const auto expectScale = [&](float factor) {
+        RunFrames();
+        EXPECT_EQ(fitted->ScaleFactor(), factor);
+        EXPECT_EQ(RectOf(*fitted).Size(), Vec2(2560, 1440) / factor);
+    };
+    expectScale(2);
+
+    Ref<CanvasScaler> scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->SetEnabled(false);
+    expectScale(1);
+    scaler->SetEnabled(true);
+    expectScale(2);
+
+    DestroyNow(scaler);
+    expectScale(1);
+    scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {640, 360};
+    expectScale(4);
 }
 
 TEST_F(Layout, CodeSeesAMarginAsPositionAndSizeWhichNewAnchorsKeep) {
