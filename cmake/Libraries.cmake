@@ -5,6 +5,13 @@ find_package(Threads REQUIRED)
 # only in the folders that link it.
 function(kerbside_import name headers)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    # Some modules ask to compile with -pthread or -D_REENTRANT. Both only define _REENTRANT, which
+    # the C library has long ignored, and which would keep the precompiled header from being used.
+    get_target_property(options PkgConfig::${name} INTERFACE_COMPILE_OPTIONS)
+    if(options)
+        list(REMOVE_ITEM options -pthread -D_REENTRANT)
+        set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS "${options}")
+    endif()
     add_library(Lib::${name} ALIAS PkgConfig::${name})
     set_property(GLOBAL APPEND PROPERTY KERBSIDE_LIBRARIES ${name})
     set_property(GLOBAL PROPERTY KERBSIDE_HEADERS_${name} "${headers}")
