@@ -116,7 +116,9 @@ int PreferenceFile::Open() {
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) return result;
-    sqlite3_busy_timeout(opened, busyMilliseconds);
+    // Once a save has failed, another copy of the game may hold the file for as long as it runs:
+    // trying again then costs a glance, not a wait in the middle of play.
+    sqlite3_busy_timeout(opened, hasComplained ? 0 : busyMilliseconds);
     // A commit reaches the journal before Save returns, so it survives the game being killed; only
     // folding the journal into the file waits for the disk. The game is the file's one user while
     // it runs: holding the lock from the start spares each commit its round of locking calls.

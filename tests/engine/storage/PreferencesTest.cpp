@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "engine/base/Files.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -172,6 +173,26 @@ TEST_F(Saving, AFileThatOthersCouldShareWhenTheGameWasKilledStillOpens) {
     EXPECT_EQ(Preferences::GetInt("coins"), 42);
     EXPECT_EQ(Preferences::GetString("name"), "Ada");
     EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST_F(Saving, ACopyOfTheGameThatCannotSaveDoesNotWaitEachTimeItTriesAgain) {
+    const auto path = launch.folders.data / "shared.db";
+    const StoredValues coins{{"coins", 5}};
+    PreferenceFile late(path);
+    ASSERT_TRUE(late.Load().empty());
+    auto early = std::make_unique<PreferenceFile>(path);
+    early->Load();
+    ASSERT_TRUE(early->Save(coins, {"coins"}));
+
+    EXPECT_FALSE(late.Save(coins, {"coins"}));
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(late.Save(coins, {"coins"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_EQ(CountLogged("cannot be saved"), 1);
+
+    early.reset();
+    EXPECT_TRUE(late.Save(coins, {"coins"}));
+    EXPECT_TRUE(Logged("saved again"));
 }
 
 }  // namespace
