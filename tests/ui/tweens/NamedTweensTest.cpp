@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "core/TimeManager.h"
 #include "engine/ui/RectTransform.h"
 #include "support/GameTest.h"
