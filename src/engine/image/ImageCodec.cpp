@@ -53,6 +53,23 @@ bool HasSafeHuffmanTables(std::string_view bytes) {
     return true;
 }
 
+/// The system's PNG decoder makes room for a chunk's data as its length claims before it reads
+/// any, so that a small damaged file can ask for gigabytes. Every chunk before the end must lie
+/// within the file, as the decoder would find out after making room.
+bool HasWholeChunks(std::string_view bytes) {
+    constexpr size_t signature = 8, header = 8, checksum = 4;
+    const auto at = [&](size_t index) { return size_t{static_cast<unsigned char>(bytes[index])}; };
+    for (size_t position = signature; position + header <= bytes.size();) {
+        if (bytes.substr(position + 4, 4) == "IEND") return true;
+        const size_t length =
+            at(position) << 24 | at(position + 1) << 16 | at(position + 2) << 8 | at(position + 3);
+        position += header;
+        if (length + checksum > bytes.size() - position) return false;
+        position += length + checksum;
+    }
+    return true;
+}
+
 /// Files hold their rows from the top.
 Bitmap Flipped(Bitmap bitmap) {
     bitmap.Flip();
@@ -66,6 +83,7 @@ std::optional<PixelSize> MeasureImage(std::string_view bytes) {
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return {};
     if (bytes.size() > INT_MAX) return {};
     if (bytes.starts_with("\xFF\xD8") && !HasSafeHuffmanTables(bytes)) return {};
+    if (bytes.starts_with("\x89PNG") && !HasWholeChunks(bytes)) return {};
 
     int width = 0, height = 0;
     if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height,

@@ -50,10 +50,21 @@ TEST(ImageCodec, RefusesDamagedForeignAndHugeFiles) {
     ASSERT_NE(table, std::string::npos);
     overfull.replace(table + 5, 16, 16, '\x20');
 
-    const std::string files[] = {"", good.substr(0, good.size() / 2), "P6 1 1 255 abc",
-                                 EncodePng(Bitmap(maxImageSide + 1, 1)), overfull};
+    // A chunk after the header that claims more bytes than the file holds.
+    std::string overlong = good;
+    overlong.insert(33, "\x7F\xFF\xFF\xF0IDAT");
+
+    const std::string files[] = {"",
+                                 good.substr(0, good.size() / 2),
+                                 "P6 1 1 255 abc",
+                                 EncodePng(Bitmap(maxImageSide + 1, 1)),
+                                 overfull,
+                                 overlong};
     for (const std::string& file : files) EXPECT_FALSE(DecodeImage(file));
     EXPECT_FALSE(MeasureImage(overfull));
+    EXPECT_FALSE(MeasureImage(overlong));
+    // What follows the end is no chunk.
+    EXPECT_TRUE(DecodeImage(good + "\x7F\xFF\xFF\xF0IDAT"));
 }
 
 }  // namespace
