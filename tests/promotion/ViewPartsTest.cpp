@@ -11,6 +11,7 @@
 #include "promotion/scrolling/PromotScrollListPagePoint.h"
 #include "promotion/scrolling/PromotScrollListPageSelect.h"
 #include "promotion/video/PromotVideoAspectAdjust.h"
+#include "promotion/views/PromotBanner.h"
 #include "promotion/views/PromotDetailFillItem.h"
 
 namespace kerbside {
@@ -77,6 +78,12 @@ TEST_F(ViewParts, APictureIsFittedByItsRule) {
         RunFrames();
         EXPECT_EQ(fitter->adjustTargetRect()->Size(), sizes[rule]) << rule;
     }
+}
+
+TEST(PromotBannerSize, IsAWholeShareOfTheCanvasWidth) {
+    const PromotBanner::PromotBannerSizePreset preset;
+    EXPECT_EQ(preset.GetBannerSize(1080.9f), (Vec2{648, 100}));
+    EXPECT_EQ(preset.GetBannerSize(1366), (Vec2{819, 100}));
 }
 
 TEST_F(ViewParts, ACardForAGameWithNoPictureKeepsNoneOfTheLastOne) {

@@ -17,7 +17,7 @@ void PromotBanner::PromotBannerSizePreset::Describe(TypeInfo<PromotBannerSizePre
 }
 
 Vec2 PromotBanner::PromotBannerSizePreset::GetBannerSize(float canvasWidth) const {
-    return {lengthRation * std::trunc(canvasWidth), heightPreset};
+    return {std::trunc(lengthRation * canvasWidth), heightPreset};
 }
 
 void PromotBanner::Describe(TypeInfo<PromotBanner>& type) {
