@@ -64,6 +64,19 @@ TEST_F(Operations, ALevelsStepsComeOutOfItsListAndGoBackIn) {
     EXPECT_EQ(steps()[1].position, Vec3(3, 0, 10));
 }
 
+TEST_F(Operations, APanelTweenPutsEveryTweenOfItsNameInAPose) {
+    WriteAsset("templates/Lids.yaml", R"(
+rect: {}
+components: {Zolvi.Widget.UITween: {tweenName: Lid, tweenType: uiScale, hideScale: 0.25}}
+children:
+  - name: Other
+    rect: {}
+    components: {Zolvi.Widget.UITween: {tweenName: Lid, tweenType: uiScale, hideScale: 0.5}})");
+    const auto lids = Perform("Lids", "Zolvi.Widget.UITween.SetUIHideByName");
+    EXPECT_EQ(lids->GetTransform().LocalScale(), Vec3(0.25f));
+    EXPECT_EQ(lids->GetTransform().Find("Other")->LocalScale(), Vec3(0.5f));
+}
+
 TEST_F(Operations, ProbesFindTheTemplatesGroundButNotTheirOwnObject) {
     Ref<SceneObject> table = Perform(
         "Workshop/Worktable",

@@ -1,17 +1,40 @@
 #include <algorithm>
+#include <iterator>
 
+#include "engine/base/Launch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/scene/World.h"
 #include "ui/panels/UITween.h"
 
 namespace kerbside::Zolvi::Widget {
 
 UITween::Selection::Selection(const std::string& tweenId) : Selection(std::vector{tweenId}) {}
 
+namespace {
+
+/// Objects that are edited rather than played enable no tween, so the registry is empty: a search
+/// by name then goes through every tween of the open scenes.
+bool IsEditing() {
+    return Launch::Current().mode == Launch::Mode::Author;
+}
+
+UITween::List EveryTween() {
+    UITween::List found;
+    for (const Transform* root : World::Current().Roots()) {
+        std::ranges::copy(root->GetObject().GetComponentsInChildren<UITween>(Inactive::Include),
+                          std::back_inserter(found));
+    }
+    return found;
+}
+
+}  // namespace
+
 UITween::Selection::Selection(const std::vector<std::string>& tweenIds) {
+    const List candidates = IsEditing() ? EveryTween() : *totalTweenList;
     for (const std::string& name : tweenIds) {
         if (name.empty()) continue;
-        for (const Ref<UITween>& tween : *totalTweenList) {
+        for (const Ref<UITween>& tween : candidates) {
             if (tween->tweenName == name) items.push_back(tween);
         }
     }
@@ -37,13 +60,13 @@ void UITween::RemoveTweenFromList(Ref<UITween> item) {
 
 void UITween::ShowTween(const Selection& tweens, bool ingorePreState) {
     tweens.ForEach([&](UITween& tween) {
-        if (ingorePreState || !tween.isShow) tween.Show();
+        if (ingorePreState || IsEditing() || !tween.isShow) tween.Show();
     });
 }
 
 void UITween::HideTween(const Selection& tweens, bool ingorePreState) {
     tweens.ForEach([&](UITween& tween) {
-        if (ingorePreState || !tween.isHide) tween.Hide();
+        if (ingorePreState || IsEditing() || !tween.isHide) tween.Hide();
     });
 }
 
@@ -70,8 +93,9 @@ void UITween::SetTweenHide(const Selection& tweens) {
 }
 
 bool UITween::GetIsTweening(const std::string& tweenId) {
-    return std::ranges::any_of(Selection(tweenId).items,
-                               [](Ref<UITween> tween) { return tween->isTweening; });
+    return !tweenId.empty() && std::ranges::any_of(*totalTweenList, [&](Ref<UITween> tween) {
+        return tween->tweenName == tweenId && tween->isTweening;
+    });
 }
 
 void UITween::UpdateShowStartValue(const List& tweens) {
