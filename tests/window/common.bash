@@ -15,7 +15,26 @@ export HOME=$home XDG_RUNTIME_DIR=$home
 fail() {
     echo "$1" >&2
     cat "$home/terminal" >&2 || true
+    describe_game
     exit 1
+}
+
+# Whether the game still runs: its threads by name, state and where they wait, and the hundredths
+# of a second of processor time that they used, then again a second later.
+describe_game() {
+    [[ -n ${game:-} && -d /proc/$game ]] || { echo "The game is not running." >&2; return 0; }
+    local task fields total threads round
+    for round in 1 2; do
+        total=0 threads=""
+        for task in /proc/"$game"/task/*; do
+            read -ra fields < <(sed 's/.*) //' "$task/stat" 2>/dev/null) || continue
+            total=$((total + fields[11] + fields[12]))
+            threads+="$(sed 's/-*[0-9]*$//' "$task/comm") ${fields[0]} in $(<"$task/wchan")"$'\n'
+        done
+        sort <<<"${threads%$'\n'}" | uniq -c >&2
+        echo "Processor time so far: $total" >&2
+        ((round == 2)) || { echo "A second later:" >&2; sleep 1; }
+    done
 }
 
 # Repeats a command until it succeeds.
