@@ -94,6 +94,27 @@ TEST_F(Promotion, InstalledGamesAreReplacedByFurtherOnes) {
     EXPECT_THAT(Manager()->promotGames[1]->resources, SizeIs(5));
 }
 
+TEST_F(Promotion, GamesInstalledMeanwhileGoAtTheNextSceneAndWithNoneLeftTheListIsAskedAgain) {
+    WriteAsset("scenes/Street.yaml", "objects: []");
+    WriteAsset("scenes/Square.yaml", "objects: []");
+    LoadScene("Street");
+    Connect();
+    ASSERT_EQ(Ids(Manager()->promotGames), "kite moss");
+    const size_t asked = server.Received("/game/promote/active/list").size();
+
+    Device::SetApplicationCheck(
+        [](const std::string& package) { return package.ends_with("kite"); });
+    LoadScene("Square");
+    Play(1s);
+    EXPECT_EQ(Ids(Manager()->promotGames), "moss");
+    EXPECT_THAT(server.Received("/game/promote/active/list"), SizeIs(asked));
+
+    Device::SetApplicationCheck([](const std::string&) { return true; });
+    LoadScene("Street");
+    Play(1s);
+    EXPECT_THAT(server.Received("/game/promote/active/list"), SizeIs(asked + 1));
+}
+
 TEST_F(Promotion, AFailedReplacementGoesBackAndTheViewIsStillAnswered) {
     Device::SetApplicationCheck(
         [](const std::string& package) { return package.ends_with("kite"); });
