@@ -42,8 +42,19 @@ protected:
 TEST_F(Promotion, WithNoAddressNothingIsSentOrWritten) {
     Manager();
     Play(1s, [] { EXPECT_FALSE(Transfer::AnyUnderWay()); });
-    EXPECT_FALSE(Manager()->MayGetGames());
     EXPECT_FALSE(exists(launch.folders.cache));
+}
+
+TEST_F(Promotion, WithNoAddressTheCacheThatOtherGamesShareIsStillKeptSmall) {
+    const auto cache = launch.folders.cache / "cachePromot";
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(files::Write(cache / fmt::format("4_{}.mp4", i), "video"));
+    }
+    ASSERT_TRUE(files::Write(cache / "0_1.png", "icon"));
+    Manager();
+    RunFrames();
+    EXPECT_THAT(files::List(cache), SizeIs(11));
+    EXPECT_TRUE(exists(cache / "0_1.png"));
 }
 
 TEST_F(Promotion, TheChainMakesEveryFormatReadyAndASecondStartUsesTheCache) {
@@ -77,7 +88,6 @@ TEST_F(Promotion, TheSwitchIsAskedForTwiceUnlessTheServerRefusesUs) {
     Manager()->Init();
     Play(1s);
     EXPECT_THAT(server.Received(), SizeIs(3));
-    EXPECT_FALSE(Manager()->MayGetGames());
 }
 
 TEST_F(Promotion, InstalledGamesAreReplacedByFurtherOnes) {

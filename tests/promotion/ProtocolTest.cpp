@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/base/Files.h"
 #include "engine/net/Links.h"
@@ -102,11 +104,17 @@ TEST_F(Protocol, TheCacheKeepsItsNewestVideosAndItsNewestOtherFiles) {
             std::filesystem::path(PromotCache::SaveFileToCachesDir(name, "bytes", false)),
             written -= 1h);
     }
+    // Last read on 14 February 2027 at 08:30:05, which the tests' calendar shows as it is.
+    const std::string oldest = launch.folders.cache / "cachePromot/4_b.mp4";
+    const timespec times[] = {{.tv_sec = 1802593805, .tv_nsec = 0}, {.tv_nsec = UTIME_OMIT}};
+    ASSERT_EQ(utimensat(AT_FDCWD, oldest.c_str(), times, 0), 0);
+
     PromotCache::ClaimCachesDirFiles(2, 0);
     std::vector<std::string> left;
     for (const auto& file : files::List(launch.folders.cache / "cachePromot"))
         left.push_back(file.filename());
     EXPECT_THAT(left, ElementsAre("0_x.png", "0_z.png", "40_y.png", "4_a.mp4", "4_c.mp4"));
+    EXPECT_TRUE(Logged("Delete Cache File4_b.mp4 -> 2027/02/14 08:30:05 -> Time:"));
 }
 
 }  // namespace

@@ -192,7 +192,22 @@ TEST_F(ViewParts, ACanvasTurnsWithTheScreenAfterItsQuietTime) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(ViewParts, TheListWaitsForGamesOnlyIfItMayAndAnswersEveryRequestOnce) {
+TEST_F(ViewParts, AnUnforcedRequestWaitsOutTheTimeOutEvenWhenNoGamesCanCome) {
+    for (const bool hasServer : {false, true}) {
+        SCOPED_TRACE(hasServer ? "refused by the server" : "no server");
+        server.promotes = false;
+        if (hasServer) Connect();
+        answers.clear();
+        PromotMoreGamesList::Instance()->InitWithCheckTimeout(5);
+        Ask();
+        Play(4.5s);
+        EXPECT_THAT(answers, IsEmpty());
+        Play(1s);
+        EXPECT_THAT(answers, ElementsAre("failure"));
+    }
+}
+
+TEST_F(ViewParts, TheListWaitsForGamesAndAnswersEveryRequestOnce) {
     PointAt(server);
     PromotMoreGamesList::Instance()->InitWithCheckTimeout();
     Ask(true);

@@ -36,13 +36,6 @@ DateTime FromFields(const std::tm& t) {
             t.tm_min,         t.tm_sec,     t.tm_yday + 1};
 }
 
-DateTime LocalAt(int64_t unixSeconds) {
-    if (PerRun<VirtualCalendar>().atLaunch) return DateTime::FromSeconds(unixSeconds);
-    const std::time_t time = unixSeconds;
-    std::tm fields{};
-    return localtime_r(&time, &fields) ? FromFields(fields) : DateTime::FromSeconds(unixSeconds);
-}
-
 }  // namespace
 
 DateTime DateTime::FromSeconds(int64_t seconds) {
@@ -76,6 +69,13 @@ DateTime Calendar::Universal() {
 
 DateTime Calendar::Local() {
     return LocalAt(UnixSeconds());
+}
+
+DateTime Calendar::LocalAt(int64_t unixSeconds) {
+    if (PerRun<VirtualCalendar>().atLaunch) return DateTime::FromSeconds(unixSeconds);
+    const std::time_t time = unixSeconds;
+    std::tm fields{};
+    return localtime_r(&time, &fields) ? FromFields(fields) : DateTime::FromSeconds(unixSeconds);
 }
 
 double Calendar::LocalSeconds() {

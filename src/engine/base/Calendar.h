@@ -27,6 +27,8 @@ public:
     static int64_t UnixSeconds();
     static DateTime Universal();
     static DateTime Local();
+    /// A moment in whole seconds since 1970, universal time, on the local wall clock.
+    static DateTime LocalAt(int64_t unixSeconds);
     /// Since 1970-01-01 00:00:00 on the local wall clock, to the millisecond.
     static double LocalSeconds();
 

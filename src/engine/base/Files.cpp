@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kerbside::files {
@@ -66,6 +67,12 @@ std::vector<fs::path> ListTree(const fs::path& folder, std::string_view extensio
 
 std::string NameBelow(const fs::path& folder, const fs::path& file) {
     return file.lexically_relative(folder).replace_extension().generic_string();
+}
+
+std::optional<int64_t> LastAccessSeconds(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return status.st_atime;
 }
 
 fs::path ProgramPath() {

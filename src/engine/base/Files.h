@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ std::vector<std::filesystem::path> ListTree(const std::filesystem::path& folder,
 
 /// A file's path below a folder without its extension, which is how content names it.
 std::string NameBelow(const std::filesystem::path& folder, const std::filesystem::path& file);
+
+/// When the file was last read, in whole seconds since 1970; none when it cannot be looked at.
+std::optional<int64_t> LastAccessSeconds(const std::filesystem::path& file);
 
 std::filesystem::path ProgramPath();
 

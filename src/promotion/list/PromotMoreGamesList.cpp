@@ -26,11 +26,6 @@ bool HasGames() {
     return manager && manager->hasLoadPromotGameList();
 }
 
-bool MayGetGames() {
-    const Ref<PromotSystemManagers> manager = PromotSystemManagers::Instance();
-    return manager && manager->MayGetGames();
-}
-
 }  // namespace
 
 void Self::ResourceReadyConfig::Describe(TypeInfo<ResourceReadyConfig>& type) {
@@ -145,7 +140,7 @@ void Self::ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback,
 
     const bool isReady = readyToShow();
     waitForOtherAction = false;
-    if (isReady || forceTimeOut || !MayGetGames()) inCheckShowTimeoutCondition = false;
+    if (isReady || forceTimeOut) inCheckShowTimeoutCondition = false;
     if (isReady) return GetObject().SetActive(true);
     WaitUnseen();
     if (!inCheckShowTimeoutCondition) CloseGameList();
@@ -156,7 +151,7 @@ void Self::OnFrame() {
     if (!_readyToShow) CheckGameListReadyToShow();
     if (inCheckShowTimeoutCondition) {
         const bool isTimeUp = Time::Real() > startCheckTime + currentMaxTimeout;
-        if (!_readyToShow && !isTimeUp && MayGetGames()) return;
+        if (!_readyToShow && !isTimeUp) return;
         inCheckShowTimeoutCondition = false;
     }
     if (waitForOtherAction) return;

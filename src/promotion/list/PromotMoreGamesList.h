@@ -52,8 +52,9 @@ public:
     void InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
     void InitWithCheckTimeout(float maxTimeoutDuratio);
 
-    /// Replaces the callbacks of an earlier request. A failure may be reported inside the call, and
-    /// is whenever no games can come.
+    /// Replaces the callbacks of an earlier request. Unless forced, a list that is not ready waits
+    /// for as long as the time-out runs, even when no games can come; once it has run out, the
+    /// failure is reported inside the call.
     void ShowAndCheck(Callback showSuccessCallback, Callback showFailCallback, bool forceTimeOut);
     void ShowAndCheckAfterTimeout(Callback showSuccessCallback, Callback showFailCallback);
     void ShowAndCheckRightNow(Callback showSuccessCallback, Callback showFailCallback);

@@ -94,10 +94,8 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     StopAllTasks();
     ServerConnector::SetInActioning(false);
     ServerConnector::Configure({addressHeader, addressIP, port, appKey, appSecretId});
-    isAwaitingGames = !ServerConnector::address().empty();
-
     if (forceClearAll) {
-        if (isAwaitingGames) ClampCacheResourceCount();
+        ClampCacheResourceCount();
         simulateInstallInEditor = false;
         promotFlag = {};
     }
@@ -108,7 +106,8 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     clicks = {};
     impressions = {};
 
-    if (!isAwaitingGames) return;
+    // With no server set, the game opens no connection.
+    if (ServerConnector::address().empty()) return;
     forceClearAll ? RequestPromotFlagFromServer() : RequestPromotListFromServer();
 }
 
@@ -173,10 +172,6 @@ bool PromotSystemManagers::IsInstalled(const PromotResponseBodyGameInfo& game) c
     if (Random::Range(0.0f, 1.0f) >= 0.25f) return false;
     PromotDebug::PrintMessage("Simulate {} is Installed", game.name);
     return true;
-}
-
-bool PromotSystemManagers::MayGetGames() const {
-    return hasLoadPromotGameList() || (isAwaitingGames && !addressIP.empty());
 }
 
 std::string PromotSystemManagers::bundle() const {

@@ -93,8 +93,6 @@ public:
         return enablePromot() ? static_cast<int>(promotGames.size()) : 0;
     }
     bool hasLoadPromotGameList() const { return promotGamesCount() > 0; }
-    /// False when no server is set or it has failed or said no: there is nothing to wait for.
-    bool MayGetGames() const;
     bool IsInstalled(const PromotResponseBodyGameInfo& game) const;
 
     void OnStart() override;
@@ -256,7 +254,6 @@ private:
 
     bool hasRetryRequestPromotFlag = false;
     bool hasRetryRequestPromotList = false;
-    bool isAwaitingGames = true;
     PromotGames promotGames_Installed;
     PromotGames promotGames_Addition;  ///< Each replaces the installed game of the same index.
     int unPromotGamesCurrentPage = 1;  ///< The next to ask for; -1 after the last.

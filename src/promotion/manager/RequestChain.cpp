@@ -49,10 +49,7 @@ void Self::RequestPromotFlagSuccess(const PromotResponseBodyPromotFlag& flag) {
 void Self::RequestPromotFlagFail(const std::string& text) {
     PromotDebug::LogError("RequestPromotFlagFail:{}", text);
     const bool isRefused = Contains(text, "code") && Contains(text, "2001");
-    if (std::exchange(hasRetryRequestPromotFlag, true) || isRefused) {
-        isAwaitingGames = false;
-        return;
-    }
+    if (std::exchange(hasRetryRequestPromotFlag, true) || isRefused) return;
     PromotDebug::PrintMessage("Retry RequestPromotFlagFromServer");
     RequestPromotFlagFromServer();
 }
@@ -77,10 +74,7 @@ void Self::RequestPromotListFromServer() {
 
 void Self::RequestPromotListFail(const std::string& text) {
     PromotDebug::LogError("RequestPromotListFail:{}", text);
-    if (!enablePromot() || std::exchange(hasRetryRequestPromotList, true)) {
-        isAwaitingGames = false;
-        return;
-    }
+    if (!enablePromot() || std::exchange(hasRetryRequestPromotList, true)) return;
     PromotDebug::PrintMessage("Retry RequestPromotListFromServer");
     RequestPromotListFromServer();
 }
@@ -96,7 +90,6 @@ void Self::RequestPromotListSuccess(const PromotResponseBodyOnPromotGames& reply
     }
     PromotDebug::PrintMessage("RequestPromotListSuccess:{}, game count:{}", reply.ResponeState(),
                               reply.inner_games.size() + reply.ext_games.size());
-    isAwaitingGames = !promotGames_Installed.empty();
 
     PromotGames candidates = promotGames;
     std::erase_if(candidates, [](const PromotGame& game) { return !game->interstitial; });

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
+#include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Launch.h"
 #include "engine/base/PerRun.h"
@@ -16,13 +19,26 @@ namespace {
 
 RunLocal<fs::path> cachesDir;
 
+fs::path SharedCacheDir() {
+    return Launch::Current().folders.cache / "cachePromot/";
+}
+
+/// As the local wall clock showed it.
+std::string LastAccessText(const fs::path& file) {
+    const std::optional<int64_t> seconds = files::LastAccessSeconds(file);
+    if (!seconds) return "unknown";
+    const DateTime t = Calendar::LocalAt(*seconds);
+    return fmt::format("{}/{:02}/{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                       t.second);
+}
+
 }  // namespace
 
 const fs::path& CachesDir() {
     fs::path& folder = *cachesDir;
     if (!folder.empty()) return folder;
 
-    folder = Launch::Current().folders.cache / "cachePromot/";
+    folder = SharedCacheDir();
     if (files::ProvideFolder(folder)) {
         PromotDebug::LogError(
             "PromotCache --> Common CacheFolder:{} Access Denied! --> Use Self Cache Folder:{}",
@@ -64,6 +80,12 @@ std::string CheckCachesDirFileExitPath(const std::string& fileName) {
 }
 
 void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
+    // Nothing can be held in a cache that no game has made yet, and this one need not make it.
+    std::error_code error;
+    if (cachesDir->empty() && !fs::exists(SharedCacheDir(), error) &&
+        !fs::exists(SelfCacheDir(), error)) {
+        return;
+    }
     std::vector<fs::path> videos;
     std::vector<fs::path> images;
     for (const fs::path& file : files::List(CachesDir())) {
@@ -86,7 +108,8 @@ void ClampFileCount(std::vector<fs::path>& list, int maxCount) {
                              [&](const fs::path& file) { return written[file]; });
 
     for (; std::ssize(list) > maxCount; list.pop_back()) {
-        PromotDebug::PrintMessage("Delete Cache File{}", list.back().filename().string());
+        PromotDebug::PrintMessage("Delete Cache File{} -> {}", list.back().filename().string(),
+                                  LastAccessText(list.back()));
         fs::remove(list.back(), ignored);
     }
 }
