@@ -77,11 +77,14 @@ void RandomRoad::CreatEnd() {
 }
 
 void RandomRoad::ClearRoad() {
+    // A road still growing would go on laying its tiles onto the next one.
+    StopAllTasks();
     nowIndex = 0;
     nowVec = {};
     usedMapIndex.clear();
     resourceMapList.clear();
     loadMapList.clear();
+    mapIndex.clear();
     for (const Ref<Transform>& child : GetTransform().Children()) {
         // Until the frame ends it would lend its lane to a road that follows at once.
         child->GetObject().SetActive(false);

@@ -36,7 +36,7 @@ public:
     void Creatone();
     void CreatStart();
     void CreatEnd();
-    /// Destroys all that is below the builder.
+    /// Stops a road that is still growing and destroys all that is below the builder.
     void ClearRoad();
 
     void OnCreate() override;

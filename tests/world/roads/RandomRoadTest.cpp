@@ -63,6 +63,25 @@ TEST_F(RandomRoads, AGrowingRoadGoesThroughTheSeasonsATileEveryTenSeconds) {
                 IsNear(grid::PositionOf(walled.outMapVec), 0.01f));
 }
 
+TEST_F(RandomRoads, AClearedRoadStopsGrowingAndTheNextOneGrowsAlone) {
+    framesPerSecond = 10;
+    const auto road = Build<NewRoadCreater>("NewRoadCreater", R"(springMapList: [A, B, C],
+        summerMapList: [A, B, C], autumnMapList: [A, B, C], winterMapList: [A, B, C])");
+    Run(15s);
+    ASSERT_EQ(road->nowIndex, 2);
+    road->ClearRoad();
+    EXPECT_THAT(road->mapIndex, testing::IsEmpty());
+
+    road->CreatRoad();
+    Run(25s);
+    EXPECT_EQ(road->nowIndex, 3);
+    ASSERT_EQ(road->loadMapList.size(), 4u);
+    for (size_t i = 0; i < road->mapIndex.size(); ++i) {
+        EXPECT_EQ(grid::PositionOf(road->mapIndex[i]),
+                  road->loadMapList[i + 1]->GetTransform().Position());
+    }
+}
+
 TEST_F(RandomRoads, EachTileLiesAtTheExitOfTheOneBeforeAndTheEndFacesBack) {
     const auto road = Build<NewRoadCreater2>("NewRoadCreater2", "springMapList: [A, Turn, B]");
     const std::vector<Ref<Map>>& tiles = road->loadMapList;
