@@ -1,12 +1,18 @@
 #include "engine/physics/Body.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "level/hud/MiniMap.h"
 #include "level/hud/MiniMapPoint.h"
 #include "level/parking/ParkArea.h"
 #include "level/parking/ParkInfo.h"
 #include "level/parking/ParkingLotControl.h"
 #include "level/parking/RandomBarrierCar.h"
+#include "level/rule/CarParkGameRule.h"
+#include "playtest/driver/TestDriver.h"
 #include "support/GameTest.h"
 #include "world/props/DoorTrigger.h"
+#include "world/roads/Map.h"
+#include "world/roads/RoadMapCreator.h"
 
 namespace kerbside {
 namespace {
@@ -132,6 +138,50 @@ overrides: {Gate: {components: {MiniMapPoint: {}}}})")
     lot->ToggleDoorTrigger(true);
     EXPECT_TRUE(lot->IsEnabled());
     EXPECT_TRUE(driveUp());
+}
+
+TEST_F(Parking, ALevelsLastLotShowsItsGateOnTheMapUntilItOpens) {
+    WriteAsset("templates/Level/Level2.yaml", R"(
+template: Level/Base
+with:
+  route: [Straight]
+  steps: [{prefab: Steps/Start}, {prefab: Steps/PlacePlayer, place: Start/Player},
+          {prefab: Steps/Park, place: End/BayAhead}, {prefab: Steps/Success}]
+)");
+    Preferences::SetInt("IsInterstitialOpen", 0);
+    Preferences::SetInt("UserData_nowlevel", 2);
+    LoadScene("ingameDay");
+    Run(1s);
+
+    const std::vector<Ref<Map>>& tiles = FindComponent<RoadMapCreator>()->loadmap;
+    const Ref<ParkingLotControl> start = tiles.front()->GetComponent<ParkingLotControl>();
+    const Ref<ParkingLotControl> end = tiles.back()->GetComponent<ParkingLotControl>();
+    const auto onMap = [](const Ref<MiniMapPoint>& point) {
+        return point && std::ranges::count(MiniMap::single->points, point) == 1 &&
+               point->inMiniMapUI && point->inMiniMapUI->GetObject().IsActiveInHierarchy();
+    };
+    // The player starts at the first lot's open gate, and makes for the last one's.
+    ASSERT_TRUE(start && end);
+    EXPECT_FALSE(start->entranceMiniMapPoint);
+    const Ref<MiniMapPoint> gate = end->entranceMiniMapPoint;
+    ASSERT_TRUE(onMap(gate));
+    EXPECT_EQ(&gate->GetTransform(), end->entrance.Get());
+
+    playtest::TestDriver driver;
+    const Ref<DoorTrigger> door = end->entranceDoorTrigger;
+    while (!door->inOpenFlag && !playtest::TestDriver::IsLevelOver()) {
+        EXPECT_TRUE(onMap(gate));
+        driver.Drive();
+        RunFrames();
+    }
+    RunFrames(2);
+    EXPECT_FALSE(gate);
+    EXPECT_FALSE(end->entranceMiniMapPoint);
+    while (!playtest::TestDriver::IsLevelOver()) {
+        driver.Drive();
+        RunFrames();
+    }
+    EXPECT_TRUE(CarParkGameRule::single->iswin);
 }
 
 }  // namespace
