@@ -1,15 +1,14 @@
 #include "engine/storage/PreferenceFile.h"
 
-#include <cmath>
-#include <limits>
-#include <optional>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/Launch.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 
 namespace kerbside {
 namespace fs = std::filesystem;
@@ -22,37 +21,32 @@ constexpr int busyMilliseconds = 200;
 // without the fold landing in one of its frames.
 constexpr int journalPages = 4000;
 
-std::string ColumnText(sqlite3_stmt* row, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
-    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
-}
-
-/// None for what the game could not have written.
-std::optional<StoredValue> ColumnValue(sqlite3_stmt* row, int column) {
-    const int type = sqlite3_column_type(row, column);
-    if (type == SQLITE_TEXT) return ColumnText(row, column);
-    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
-        return sqlite3_column_int(row, column);
-    }
-    const double number = sqlite3_column_double(row, column);
-    if (type == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max()) {
-        return static_cast<float>(number);
-    }
-    return std::nullopt;
-}
-
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 bool IsDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-/// The player should hear of trouble with the save even when the log cannot be written either.
-void Complain(const std::string& message) {
-    Log::Error("{}", message);
-    if (Launch::Current().mode == Launch::Mode::Play) std::fputs((message + "\n").c_str(), stderr);
+bool IsReadOnly(int result, int systemError) {
+    return result == SQLITE_READONLY || systemError == EROFS || systemError == EACCES ||
+           systemError == EPERM;
+}
+
+bool IsFull(int result, int systemError) {
+    return result == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT ||
+           systemError == EFBIG;
+}
+
+/// Why the system refused SQLite, which does not always keep it.
+int SystemError(sqlite3* database) {
+    const int kept = database ? sqlite3_system_errno(database) : 0;
+    return kept != 0 ? kept : errno;
+}
+
+fs::path Beside(const fs::path& file, const char* suffix) {
+    return file.string() + suffix;
 }
 
 }  // namespace
@@ -66,29 +60,127 @@ void PreferenceFile::Finaliser::operator()(sqlite3_stmt* statement) const {
 }
 
 StoredValues PreferenceFile::Load() {
-    StoredValues values;
     std::error_code ignored;
-    if (!fs::is_regular_file(path, ignored)) return values;
-
-    int result = Open();
-    // On a full or read-only disk the save can still be read, unless part of it is in the journal.
-    const auto journalSize = fs::file_size(path.string() + "-wal", ignored);
-    const bool isFrozen = result != SQLITE_OK && !IsDamage(result) && (ignored || journalSize == 0);
-    if (isFrozen) result = OpenFrozen();
-    if (result == SQLITE_OK) result = ReadAll(values);
-    if (isFrozen || result != SQLITE_OK) Close();
-    if (result == SQLITE_OK) return values;
-
-    if (!IsDamage(result) || !SetAside()) {
-        isUnread = true;
-        Complain(fmt::format("The saved game {} cannot be read ({}), so nothing will be saved.",
-                             path.string(), sqlite3_errstr(result)));
+    fs::create_directories(path.parent_path(), ignored);
+    // Before the save is read: what a copy reads must be what no other copy will overwrite.
+    if (lock.Take(Beside(path, ".lock")) == SaveLock::State::HeldElsewhere) {
+        Refuse(Refusal::OtherCopy, "another copy of the game is using it");
+        return {};
     }
-    return {};
+    if (!fs::is_regular_file(path, ignored)) return {};
+
+    SavedRows read = ReadInPlace();
+    if (read.verdict == SavedRows::Verdict::Unreachable) read = ReadCopy();
+    switch (read.verdict) {
+        case SavedRows::Verdict::Whole: return std::move(read.values);
+        case SavedRows::Verdict::Foreign:
+            Refuse(Refusal::Foreign, "it was not made by this version of the game");
+            return {};
+        case SavedRows::Verdict::Unreachable:
+            Refuse(Refusal::Unreadable, sqlite3_errstr(read.result));
+            return {};
+        case SavedRows::Verdict::Damaged: break;
+    }
+    isDamaged = true;
+    Log::Error("The saved game {} is damaged ({}); {} values could be read.", path.string(),
+               sqlite3_errstr(read.result), read.values.size());
+    if (Rebuild(read.values)) {
+        Tell("What could be read is saved afresh.",
+             read.values.empty()
+                 ? "Your saved progress was damaged and could not be read, so the game starts "
+                   "afresh. The damaged file has been kept beside the new one."
+                 : "Part of your saved progress was damaged. Everything that could still be read "
+                   "has been kept, and the damaged file has been put aside.");
+    }
+    return std::move(read.values);
+}
+
+SavedRows PreferenceFile::ReadInPlace() {
+    // Reading makes a journal if there was none; an empty one is taken away again.
+    const struct Journal {
+        fs::path file;
+        bool existed = fs::exists(file);
+        ~Journal() {
+            std::error_code ignored;
+            if (!existed && fs::file_size(file, ignored) == 0 && !ignored)
+                fs::remove(file, ignored);
+        }
+    } journal{Beside(path, "-wal")};
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> reading(opened);
+    // Closing this connection must not fold the journal into the file, which may be no save of
+    // ours. With the lock held from the start the journal is read without the shared index beside
+    // it, which a full disk might have no room for; a read-only disk gives no such lock.
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(opened, busyMilliseconds);
+        result = sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return {.verdict = SavedRows::Verdict::Unreachable, .result = result};
+    return SavedRows::Read(opened);
+}
+
+SavedRows PreferenceFile::ReadCopy() {
+    std::error_code error;
+    const fs::path folder =
+        fs::temp_directory_path(error) / fmt::format("kerbside-save-{}", getpid());
+    fs::remove_all(folder, error);
+    const fs::path copy = folder / path.filename();
+    fs::create_directories(folder, error);
+    if (!error) fs::copy_file(path, copy, error);
+    if (!error && fs::exists(Beside(path, "-wal"))) {
+        fs::copy_file(Beside(path, "-wal"), Beside(copy, "-wal"), error);
+    }
+    SavedRows read{.verdict = SavedRows::Verdict::Unreachable, .result = SQLITE_CANTOPEN};
+    if (!error) {
+        sqlite3* opened = nullptr;
+        if (sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            read = SavedRows::Read(opened);
+        }
+        sqlite3_close(opened);
+    }
+    fs::remove_all(folder, error);
+    return read;
+}
+
+void PreferenceFile::Refuse(Refusal why, const std::string& detail) {
+    refusal = why;
+    const std::string logged =
+        fmt::format("The saved game {} is left as it is, and nothing will be saved: {}.",
+                    path.string(), detail);
+    switch (why) {
+        case Refusal::OtherCopy:
+            return Tell(logged,
+                        "The game is already running in another window, and your progress "
+                        "belongs to that one. Nothing you do here will be saved.");
+        case Refusal::Foreign:
+            return Tell(logged,
+                        "Your saved progress was made by a different version of the game, so it "
+                        "has been left as it is. This game starts afresh and will not be saved.");
+        case Refusal::Unreadable:
+            return Tell(logged,
+                        "Your saved progress can't be read just now, so this game starts afresh "
+                        "and will not be saved, to keep your earlier progress safe.");
+        case Refusal::None: return;
+    }
 }
 
 bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string>& keys) {
-    if (isUnread) return false;
+    if (refusal != Refusal::None) return false;
+    // A copy that started where the lock could not be made, as on a read-only disk, takes it now.
+    const SaveLock::State owned = lock.Take(Beside(path, ".lock"));
+    if (owned == SaveLock::State::HeldElsewhere) {
+        Refuse(Refusal::OtherCopy, "another copy of the game took it meanwhile");
+        return false;
+    }
+    if (owned == SaveLock::State::Unavailable) {
+        SaveFailed(SQLITE_READONLY, lock.Error());
+        return false;
+    }
+    if (isDamaged) return Rebuild(values);
+
     int result = database ? SQLITE_OK : Open();
     if (result == SQLITE_OK) result = Run(beginning, "BEGIN IMMEDIATE");
     for (auto key = keys.begin(); key != keys.end() && result == SQLITE_OK; ++key) {
@@ -97,14 +189,69 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
     }
     if (result == SQLITE_OK) result = Run(committing, "COMMIT");
     if (result == SQLITE_OK) {
-        if (std::exchange(hasComplained, false)) Log::Info("Progress is being saved again.");
+        if (std::exchange(hasComplained, false)) {
+            Tell("Progress is being saved again.", "Your progress is being saved again.",
+                 Log::Level::Information);
+        }
         return true;
     }
+    const int systemError = SystemError(database.get());
     Close();  // Which rolls back.
-    if (!std::exchange(hasComplained, true)) {
-        Complain(fmt::format("Progress cannot be saved to {} ({}); the game will keep trying.",
-                             path.string(), sqlite3_errstr(result)));
+    if (IsDamage(result)) {
+        Log::Error("The saved game {} was damaged while the game ran ({}).", path.string(),
+                   sqlite3_errstr(result));
+        isDamaged = true;
+        if (!Rebuild(values)) return false;
+        Tell("Progress is saved afresh.",
+             "Your save file was damaged while you played. Your progress has been saved again in "
+             "a fresh file, and the damaged one has been put aside.");
+        return true;
     }
+    SaveFailed(result, systemError);
+    return false;
+}
+
+void PreferenceFile::SaveFailed(int result, int systemError) {
+    if (std::exchange(hasComplained, true)) return;
+    std::string words;
+    if (IsReadOnly(result, systemError)) {
+        words =
+            "Your progress can't be saved: the disk is read-only. It will be saved again when "
+            "it can.";
+    } else if (IsFull(result, systemError)) {
+        words =
+            "Your progress can't be saved: the disk is full. It will be saved again when there "
+            "is room.";
+    } else {
+        words = fmt::format(
+            "Your progress can't be saved just now ({}). It will be saved again when it can.",
+            sqlite3_errstr(result));
+    }
+    Tell(fmt::format("Progress cannot be saved to {} ({}); the game will keep trying.",
+                     path.string(), sqlite3_errstr(result)),
+         words);
+}
+
+bool PreferenceFile::Rebuild(const StoredValues& values) {
+    Close();
+    std::error_code ignored;
+    if (fs::exists(path, ignored) && !SetAside()) {
+        SaveFailed(SQLITE_READONLY, 0);
+        return false;
+    }
+    int result = Open();
+    if (result == SQLITE_OK) result = Run(beginning, "BEGIN IMMEDIATE");
+    for (auto entry = values.begin(); entry != values.end() && result == SQLITE_OK; ++entry) {
+        result = Write(entry->first, &entry->second);
+    }
+    if (result == SQLITE_OK) result = Run(committing, "COMMIT");
+    if (result == SQLITE_OK) {
+        isDamaged = false;
+        return true;
+    }
+    const int systemError = SystemError(database.get());
+    Close();
+    SaveFailed(result, systemError);
     return false;
 }
 
@@ -116,8 +263,6 @@ int PreferenceFile::Open() {
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) return result;
-    // Once a save has failed, another copy of the game may hold the file for as long as it runs:
-    // trying again then costs a glance, not a wait in the middle of play.
     sqlite3_busy_timeout(opened, hasComplained ? 0 : busyMilliseconds);
     // A commit reaches the journal before Save returns, so it survives the game being killed; only
     // folding the journal into the file waits for the disk. The game is the file's one user while
@@ -135,34 +280,8 @@ void PreferenceFile::FoldJournal() {
     sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-int PreferenceFile::OpenFrozen() {
-    Close();
-    std::string escaped = ReplaceAll(path.string(), "%", "%25");
-    escaped = ReplaceAll(ReplaceAll(escaped, "?", "%3F"), "#", "%23");
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(("file:" + escaped + "?immutable=1").c_str(), &opened,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    database.reset(opened);
-    return result;
-}
-
 int PreferenceFile::Execute(const char* sql) {
     return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
-}
-
-int PreferenceFile::ReadAll(StoredValues& values) {
-    Statement rows;
-    if (const int prepared = Prepared(rows, "SELECT key, value FROM preferences");
-        prepared != SQLITE_OK) {
-        return prepared;
-    }
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (auto value = ColumnValue(rows.get(), 1)) {
-            values.insert_or_assign(ColumnText(rows.get(), 0), std::move(*value));
-        }
-    }
-    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int PreferenceFile::Write(const std::string& key, const StoredValue* value) {
@@ -217,11 +336,17 @@ bool PreferenceFile::SetAside() {
     fs::rename(path, aside, error);
     if (error) return false;
     for (const char* suffix : {"-wal", "-shm"}) {
-        fs::rename(path.string() + suffix, aside + suffix, error);
+        fs::rename(Beside(path, suffix), Beside(aside, suffix), error);
     }
-    Complain(fmt::format("The saved game is damaged; it is kept as {}, and the game starts afresh.",
-                         aside));
+    Log::Error("The damaged save is kept as {}.", aside);
     return true;
+}
+
+void PreferenceFile::Tell(const std::string& logged, const std::string& words, Log::Level level) {
+    Log::Write(level, fmt::format("{} {}", words, logged));
+    // The player should hear of it even when the log cannot be written either.
+    if (Launch::Current().mode == Launch::Mode::Play) std::fprintf(stderr, "%s\n", words.c_str());
+    notices.push_back(words);
 }
 
 }  // namespace kerbside

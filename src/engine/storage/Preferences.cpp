@@ -1,7 +1,9 @@
 #include "engine/storage/Preferences.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -26,12 +28,33 @@ struct Store {
 
 RunLocal<Store> store;
 
+/// A number is read as either kind, brought within the kind's range.
+std::optional<int> As(const StoredValue& value, int*) {
+    if (const auto* whole = std::get_if<int>(&value)) return *whole;
+    const auto* real = std::get_if<float>(&value);
+    if (!real || std::isnan(*real)) return std::nullopt;
+    constexpr double lowest = std::numeric_limits<int>::lowest();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::round(static_cast<double>(*real)), lowest, highest));
+}
+
+std::optional<float> As(const StoredValue& value, float*) {
+    if (const auto* real = std::get_if<float>(&value)) return *real;
+    if (const auto* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
+    return std::nullopt;
+}
+
+std::optional<std::string> As(const StoredValue& value, std::string*) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return std::nullopt;
+}
+
 template <class T>
 T Get(std::string_view key, Preferences::Kind kind, T fallback) {
     if (store->watcher) store->watcher(key, kind);
     const auto found = store->values.find(key);
-    const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == store->values.end()) return fallback;
+    return As(found->second, static_cast<T*>(nullptr)).value_or(std::move(fallback));
 }
 
 void Set(std::string_view key, StoredValue value) {
@@ -105,6 +128,10 @@ void Preferences::Commit() {
     } else {
         store->nextAttempt = Time::Real() + secondsBetweenRetries;
     }
+}
+
+std::vector<std::string> Preferences::TakeNotices() {
+    return store->file.TakeNotices();
 }
 
 void Preferences::FoldJournal() {

@@ -8,8 +8,9 @@
 
 namespace kerbside {
 
-/// What the player's device remembers between runs. A value of another type than the one asked for
-/// reads as absent. All writes of one frame are stored together at its end.
+/// What the player's device remembers between runs. A number is read as whichever kind is asked
+/// for, within that kind's range; a number asked for as text, or text as a number, reads as absent.
+/// All writes of one frame are stored together at its end.
 class Preferences {
 public:
     enum class Kind { Int, Float, String };
@@ -38,6 +39,8 @@ public:
 
     /// Stores what has changed; the application calls this after every frame.
     static void Commit();
+    /// What the player should be told about their save since this was last asked, in plain words.
+    static std::vector<std::string> TakeNotices();
     /// Makes the stored values the file's own, which waits for the disk; the application calls this
     /// when a scene has taken the place of another.
     static void FoldJournal();

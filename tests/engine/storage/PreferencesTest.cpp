@@ -1,4 +1,5 @@
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include <fmt/core.h>
@@ -6,36 +7,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "engine/base/Files.h"
 #include "engine/storage/PreferenceFile.h"
-#include "engine/storage/Preferences.h"
-#include "support/EngineTest.h"
+#include "engine/storage/Saving.h"
 
 namespace kerbside {
 namespace {
-
-class Saving : public EngineTest {
-protected:
-    std::filesystem::path File() const { return launch.folders.data / "preferences.db"; }
-
-    /// The value as the file has it, whatever its journal holds.
-    std::string FileAloneHolds(const std::string& key) const {
-        sqlite3* database = nullptr;
-        sqlite3_open_v2(("file:" + File().string() + "?immutable=1").c_str(), &database,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        sqlite3_stmt* row = nullptr;
-        sqlite3_prepare_v2(database, "SELECT value FROM preferences WHERE key = ?", -1, &row,
-                           nullptr);
-        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string value;
-        if (sqlite3_step(row) == SQLITE_ROW) {
-            value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        }
-        sqlite3_finalize(row);
-        sqlite3_close(database);
-        return value;
-    }
-};
 
 /// While it lives, no file can be written to.
 class FullDisk {
@@ -65,20 +41,37 @@ TEST_F(Saving, ValuesKeepTheirTypesAndKeysHoldAnyText) {
     EXPECT_EQ(Preferences::GetInt(oddKey), -5);
     EXPECT_EQ(Preferences::GetFloat("whole"), 2);
     EXPECT_EQ(Preferences::GetString("digits"), "12");
-    EXPECT_EQ(Preferences::GetInt("whole", 7), 7);
     EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
     EXPECT_FALSE(Preferences::Has("removed"));
 }
 
-TEST_F(Saving, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
-    const std::string rubbish(5000, 'x');
-    ASSERT_TRUE(files::Write(File(), rubbish));
-    Preferences::SetInt("coins", 5);
+TEST_F(Saving, StoredNumbersAreReadAsEitherKindWithinItsRange) {
+    struct Case {
+        const char* stored;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"3686.0", 3686, 3686},
+        {"12.6", 13, 12.6f},
+        {"3000000000", std::numeric_limits<int>::max(), 3e9f},
+        {"-3000000000", std::numeric_limits<int>::lowest(), -3e9f},
+        {"1e300", std::numeric_limits<int>::max(), std::numeric_limits<float>::max()},
+    };
+    Preferences::SetInt("made", 1);
     Restart();
-
-    EXPECT_EQ(CountLogged("damaged"), 1);
-    EXPECT_EQ(files::Read(File().string() + ".damaged"), rubbish);
-    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    application.reset();
+    for (const Case& each : cases) {
+        Sql(fmt::format("INSERT INTO preferences VALUES('{0}', {0})", each.stored));
+    }
+    Restart();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored);
+        EXPECT_EQ(Preferences::GetInt(each.stored, -7), each.asInt);
+        EXPECT_EQ(Preferences::GetFloat(each.stored, -7), each.asFloat);
+        EXPECT_EQ(Preferences::GetString(each.stored, "none"), "none");
+    }
+    EXPECT_EQ(Told(), "");
 }
 
 TEST_F(Saving, AFullDiskIsReportedOnceSparesTheSaveAndIsTriedAgain) {
@@ -99,6 +92,9 @@ TEST_F(Saving, AFullDiskIsReportedOnceSparesTheSaveAndIsTriedAgain) {
 
     Run(3s);
     EXPECT_TRUE(Logged("saved again"));
+    EXPECT_EQ(Told(),
+              "Your progress can't be saved: the disk is full. It will be saved again when there "
+              "is room.\nYour progress is being saved again.\n");
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 7);
 }
@@ -175,24 +171,23 @@ TEST_F(Saving, AFileThatOthersCouldShareWhenTheGameWasKilledStillOpens) {
     EXPECT_FALSE(Logged("damaged"));
 }
 
-TEST_F(Saving, ACopyOfTheGameThatCannotSaveDoesNotWaitEachTimeItTriesAgain) {
+TEST_F(Saving, ASecondCopyOfTheGameSavesNothingEvenOnceTheFirstHasGone) {
     const auto path = launch.folders.data / "shared.db";
-    const StoredValues coins{{"coins", 5}};
-    PreferenceFile late(path);
-    ASSERT_TRUE(late.Load().empty());
-    auto early = std::make_unique<PreferenceFile>(path);
-    early->Load();
-    ASSERT_TRUE(early->Save(coins, {"coins"}));
+    auto first = std::make_unique<PreferenceFile>(path);
+    ASSERT_TRUE(first->Load().empty());
+    ASSERT_TRUE(first->Save({{"coins", 5}}, {"coins"}));
+    PreferenceFile second(path);
+    EXPECT_TRUE(second.Load().empty());
+    ASSERT_EQ(second.TakeNotices().size(), 1);
 
-    EXPECT_FALSE(late.Save(coins, {"coins"}));
+    const StoredValues spent{{"coins", 1}};
     const auto start = std::chrono::steady_clock::now();
-    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(late.Save(coins, {"coins"}));
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(second.Save(spent, {"coins"}));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
-    EXPECT_EQ(CountLogged("cannot be saved"), 1);
-
-    early.reset();
-    EXPECT_TRUE(late.Save(coins, {"coins"}));
-    EXPECT_TRUE(Logged("saved again"));
+    first.reset();
+    EXPECT_FALSE(second.Save(spent, {"coins"}));
+    EXPECT_TRUE(second.TakeNotices().empty());
+    EXPECT_EQ(PreferenceFile(path).Load(), (StoredValues{{"coins", 5}}));
 }
 
 }  // namespace
