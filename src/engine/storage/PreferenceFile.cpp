@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/base/Launch.h"
@@ -29,9 +30,11 @@ bool IsDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-bool IsReadOnly(int result, int systemError) {
+bool IsReadOnly(int result, int systemError, const fs::path& folder) {
+    struct statvfs disk {};
     return result == SQLITE_READONLY || systemError == EROFS || systemError == EACCES ||
-           systemError == EPERM;
+           systemError == EPERM ||
+           (statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0);
 }
 
 bool IsFull(int result, int systemError) {
@@ -214,7 +217,7 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
 void PreferenceFile::SaveFailed(int result, int systemError) {
     if (std::exchange(hasComplained, true)) return;
     std::string words;
-    if (IsReadOnly(result, systemError)) {
+    if (IsReadOnly(result, systemError, path.parent_path())) {
         words =
             "Your progress can't be saved: the disk is read-only. It will be saved again when "
             "it can.";
