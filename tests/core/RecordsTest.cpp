@@ -93,6 +93,27 @@ TEST_F(Records, ASavedNameCountsOnlyWhenTheGameHasWhatItNames) {
     }
 }
 
+TEST_F(Records, ASavedNumberOfEitherKindReplacesTheFieldWithinItsRange) {
+    const auto level = [] { return Main::Sington()->GetNowLevelData(3); };
+    const std::tuple<const char*, float, std::function<float()>, float> numbers[] = {
+        {"UserData_money", 3686, [] { return static_cast<float>(Player()->money); }, 3686},
+        {"car1_handlAdd", 6, [] { return Car("car1")->handlAdd.Get(); }, 6},
+        {"car1_nowLevel", 9, [] { return static_cast<float>(Car("car1")->nowLevel); }, 5},
+        {"level3_nowStars", 7, [&] { return static_cast<float>(level()->nowStars); }, 3},
+        {"car2_nowLevel", -4, [] { return static_cast<float>(Car("car2")->nowLevel); }, 0},
+        {"UserData_nowlevel", 3e9f, [] { return static_cast<float>(Player()->nowlevel); },
+         static_cast<float>(std::numeric_limits<int>::max())},
+    };
+    // Stored as reals, as another program might have left them.
+    for (const auto& [key, stored, read, expected] : numbers) Preferences::SetFloat(key, stored);
+    Preferences::SetFloat("UserData_gameOil", std::numeric_limits<float>::quiet_NaN());
+    const float shippedOil = Data::TryGetCustom<GDEUserDataData>("UserData")->gameOil;
+    RunFrames();
+    Restart();
+    for (const auto& [key, stored, read, expected] : numbers) EXPECT_EQ(read(), expected) << key;
+    EXPECT_EQ(Player()->gameOil, shippedOil);
+}
+
 TEST_F(Records, AKeyOfNoRecordOrOfAnotherSchemaFindsNothing) {
     EXPECT_FALSE(Car("car0"));
     EXPECT_FALSE(Car("level1"));

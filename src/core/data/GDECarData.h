@@ -19,8 +19,8 @@ public:
     Saved<int> number{this, "number"};
     Saved<int> money{this, "money"};  ///< Its price.
     Saved<std::shared_ptr<GDEUnlockTypeData>> unlockType{this, "unlockType"};
-    Saved<std::string> toshow{this, "toshow",
-                              plausible::ShowBus};  ///< Its template below "ShowBus/".
+    Saved<std::string> toshow{
+        this, "toshow", plausible::Named<plausible::ShowBus>};  ///< Its template below "ShowBus/".
 
     Saved<int> nowLevel{this, "nowLevel",
                         plausible::Between<0, 5>};  ///< Upgrades bought, from 0 to 5.
@@ -28,7 +28,7 @@ public:
     Saved<float> speed{this, "speed", plausible::Between<10, 200>};
     Saved<float> handl{this, "handl", plausible::Between<10, 60>};
     Saved<float> speedAdd{this, "speedAdd", plausible::Between<0, 20>};  ///< For each upgrade.
-    Saved<float> handlAdd{this, "handlAdd", plausible::Between<0, 5>};   ///< For each upgrade.
+    Saved<float> handlAdd{this, "handlAdd", plausible::Between<0, 10>};  ///< For each upgrade.
     Saved<std::string> fullUpdatekey{this, "fullUpdatekey"};
 
     // What the car shows, which may be the preview of something not owned.

@@ -15,9 +15,11 @@ public:
 
     Saved<bool> isunlcok{this, "isunlcok"};  ///< Owned.
     Saved<int> money{this, "money"};         ///< Its price.
-    Saved<std::string> resouce{this, "resouce",
-                               plausible::CarTexture};       ///< Its texture below "CarTex/".
-    Saved<std::string> icon{this, "icon", plausible::Icon};  ///< Its picture below "Icon/".
+    Saved<std::string> resouce{
+        this, "resouce",
+        plausible::Named<plausible::CarTexture>};  ///< Its texture below "CarTex/".
+    Saved<std::string> icon{this, "icon",
+                            plausible::Named<plausible::Icon>};  ///< Its picture below "Icon/".
     Saved<Colour> paintcolor{this, "paintcolor"};
 };
 

@@ -18,16 +18,19 @@ public:
     Saved<int> money{this, "money"};  ///< Its price.
     Saved<std::shared_ptr<GDEUnlockTypeData>> unlockType{this, "unlockType"};
     Saved<std::string> sceneShowName{this, "sceneShowName"};
-    Saved<std::string> viewImage{this, "viewImage",
-                                 plausible::Icon};  ///< Its preview below "Icon/".
+    Saved<std::string> viewImage{
+        this, "viewImage", plausible::Named<plausible::Icon>};  ///< Its preview below "Icon/".
 
     Saved<int> itemSkin{this, "itemSkin"};  ///< Which variant of the scenery stands in it.
     Saved<float> light{this, "light", plausible::Between<0, 8>};  ///< The sun's intensity.
-    Saved<std::string> roadTexture{this, "roadTexture", plausible::SceneTexture};
-    Saved<std::string> cliffTexture{this, "cliffTexture", plausible::SceneTexture};
-    Saved<std::string> groundTexture{this, "groundTexture", plausible::SceneTexture};
-    Saved<std::string> twoTexture{this, "twoTexture", plausible::SceneTexture};
-    Saved<std::string> bottomTexture{this, "bottomTexture", plausible::SceneTexture};
+    Saved<std::string> roadTexture{this, "roadTexture", plausible::Named<plausible::SceneTexture>};
+    Saved<std::string> cliffTexture{this, "cliffTexture",
+                                    plausible::Named<plausible::SceneTexture>};
+    Saved<std::string> groundTexture{this, "groundTexture",
+                                     plausible::Named<plausible::SceneTexture>};
+    Saved<std::string> twoTexture{this, "twoTexture", plausible::Named<plausible::SceneTexture>};
+    Saved<std::string> bottomTexture{this, "bottomTexture",
+                                     plausible::Named<plausible::SceneTexture>};
 
     // Designers' notes, which the game does not read.
     Saved<bool> watchad{this, "watchad"};

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <type_traits>
 
-/// What a record's field accepts from the save, which may have been damaged or edited.
+/// What a record's field takes of a value from the save, which may have been damaged or edited: the
+/// value, brought within the field's range, or none for what the game could never have written.
 namespace kerbside::plausible {
 
 template <int lowest, int highest, class T>
-bool Between(const T& number) {
-    return number >= lowest && number <= highest;
+std::optional<T> Between(const T& number) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(number)) return std::nullopt;
+    }
+    return std::clamp<T>(number, lowest, highest);
 }
 
-/// Numbers that are not negative and, if real, not vast; anything else.
+/// Numbers that are not negative and, if real, not vast; anything else as it is.
 template <class T>
-bool ByDefault(const T& value) {
-    if constexpr (std::is_same_v<T, int>) return value >= 0;
+std::optional<T> ByDefault(const T& value) {
+    if constexpr (std::is_same_v<T, int>) return std::max(value, 0);
     if constexpr (std::is_same_v<T, float>) return Between<0, 1'000'000>(value);
-    return true;
+    if constexpr (!std::is_arithmetic_v<T> || std::is_same_v<T, bool>) return value;
+}
+
+/// A name that `exists` knows.
+template <bool (*exists)(const std::string&)>
+std::optional<std::string> Named(const std::string& name) {
+    return exists(name) ? std::optional(name) : std::nullopt;
 }
 
 // Each says whether there is an asset of that name.

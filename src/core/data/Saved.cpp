@@ -142,7 +142,8 @@ template <class T>
 void Saved<T>::LoadSaved() {
     T saved = value;
     Restore(PreferenceKey(), saved);
-    if (saved != value && isPlausible(saved)) value = std::move(saved);
+    if (saved == value) return;
+    if (auto fitted = fit(saved)) value = std::move(*fitted);
 }
 
 template class Saved<bool>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "core/data/IGDEData.h"
@@ -12,12 +13,13 @@ namespace kerbside {
 template <class T>
 class Saved final : public RecordField {
 public:
-    using Check = bool (*)(const T&);
+    /// What the field takes of a saved value; see Plausible.h.
+    using Fit = std::optional<T> (*)(const T&);
 
-    /// A saved value that fails the check counts as absent, like one of the wrong type or the key
-    /// of no record.
-    Saved(IGDEData* record, const char* name, Check isPlausible = plausible::ByDefault)
-        : RecordField(record, name), isPlausible(isPlausible) {}
+    /// A saved value that the field does not take counts as absent, like text for a number or the
+    /// key of no record.
+    Saved(IGDEData* record, const char* name, Fit fit = plausible::ByDefault)
+        : RecordField(record, name), fit(fit) {}
 
     const T& Get() const { return value; }
     operator const T&() const { return value; }
@@ -36,7 +38,7 @@ private:
     void Load(const Value& written) override;
     void LoadSaved() override;
 
-    const Check isPlausible;
+    const Fit fit;
     T value{};
 };
 
