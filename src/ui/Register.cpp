@@ -7,6 +7,7 @@
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/MessageBoxDemo.h"
+#include "ui/dialogs/SaveNotices.h"
 #include "ui/dropdown/DropDownItem.h"
 #include "ui/dropdown/DropDownItemElement.h"
 #include "ui/gauges/ImageNumberFont.h"
@@ -63,6 +64,7 @@ void RegisterUi(TypeRegistry& types) {
     types.Add<PagePoint1>();
     types.Add<PageSelect>();
     types.Add<RectTransformInfoViewer>();
+    types.Add<SaveNotices>();
     types.Add<ScrollableText>();
     types.Add<ScrollbarAdjust>();
     types.Add<ScrollRectAdjust>();

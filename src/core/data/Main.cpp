@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/TypeInfo.h"
+#include "ui/dialogs/SaveNotices.h"
 
 namespace kerbside {
 
@@ -24,6 +25,8 @@ Ref<Main> Main::Sington() {
 
 void Main::OnCreate() {
     GDEDataExtensions::InitGDEDataManager();
+    // Whoever uses the player's record should hear what became of the save.
+    SaveNotices::Start();
 }
 
 std::shared_ptr<GDEUserDataData> Main::GetUserData() {
