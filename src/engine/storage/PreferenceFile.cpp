@@ -92,6 +92,10 @@ StoredValues PreferenceFile::Load() {
              read.values.empty()
                  ? "Your saved progress was damaged and could not be read, so the game starts "
                    "afresh. The damaged file has been kept beside the new one."
+             : read.isChanged
+                 ? "Your saved progress was changed since the game last saved it, perhaps by "
+                   "damage to the disk. It has been kept as it is now, and a copy of the file has "
+                   "been put aside."
                  : "Part of your saved progress was damaged. Everything that could still be read "
                    "has been kept, and the damaged file has been put aside.");
     }
@@ -190,6 +194,7 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
         const auto found = values.find(*key);
         result = Write(*key, found == values.end() ? nullptr : &found->second);
     }
+    if (result == SQLITE_OK) result = WriteDigest(values);
     if (result == SQLITE_OK) result = Run(committing, "COMMIT");
     if (result == SQLITE_OK) {
         if (std::exchange(hasComplained, false)) {
@@ -247,6 +252,7 @@ bool PreferenceFile::Rebuild(const StoredValues& values) {
     for (auto entry = values.begin(); entry != values.end() && result == SQLITE_OK; ++entry) {
         result = Write(entry->first, &entry->second);
     }
+    if (result == SQLITE_OK) result = WriteDigest(values);
     if (result == SQLITE_OK) result = Run(committing, "COMMIT");
     if (result == SQLITE_OK) {
         isDamaged = false;
@@ -300,6 +306,11 @@ int PreferenceFile::Write(const std::string& key, const StoredValue* value) {
         sqlite3_bind_double(statement.get(), 2, *real);
     if (const auto* text = std::get_if<std::string>(value)) BindText(statement.get(), 2, *text);
     return Step(statement);
+}
+
+int PreferenceFile::WriteDigest(const StoredValues& values) {
+    const StoredValue digest = Digest(values);
+    return Write(digestKey, &digest);
 }
 
 int PreferenceFile::Prepared(Statement& statement, const char* sql) {

@@ -64,6 +64,7 @@ private:
     int Open();
     int Execute(const char* sql);
     int Write(const std::string& key, const StoredValue* value);
+    int WriteDigest(const StoredValues& values);
     /// Prepares `statement` from `sql` unless it was already.
     int Prepared(Statement& statement, const char* sql);
     /// Runs a statement that takes no values and returns no rows.

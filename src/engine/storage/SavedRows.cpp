@@ -1,13 +1,18 @@
 #include "engine/storage/SavedRows.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "engine/base/Strings.h"
@@ -102,6 +107,76 @@ int CheckSchema(sqlite3* database, Verdict& verdict) {
     return result;
 }
 
+/// The schema of a save as the game makes it: its table, then the table's index.
+constexpr std::array<std::array<const char*, 4>, 2> ourSchema{{
+    {"table", "preferences", "preferences",
+     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"},
+    {"index", "sqlite_autoindex_preferences_1", "preferences", nullptr},
+}};
+
+/// Whether the schema is the game's own but for one byte, which damage did and no program would.
+bool IsOursButForOneByte(sqlite3* database) {
+    // Lets a schema that no longer reads be read as rows.
+    sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    size_t row = 0;
+    int differences = 0;
+    const int result = EachRow(
+        database, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid",
+        [&](sqlite3_stmt* found) {
+            for (int column = 0; column < 4; ++column) {
+                const char* expected = row < ourSchema.size() ? ourSchema[row][column] : nullptr;
+                const bool isNull = sqlite3_column_type(found, column) == SQLITE_NULL;
+                if (!expected || isNull) {
+                    differences += expected || !isNull || row >= ourSchema.size() ? 2 : 0;
+                    continue;
+                }
+                const std::string text = ColumnText(found, column);
+                if (text.size() != std::strlen(expected)) {
+                    differences += 2;
+                    continue;
+                }
+                for (size_t at = 0; at < text.size(); ++at) differences += text[at] != expected[at];
+            }
+            ++row;
+        });
+    sqlite3_exec(database, "PRAGMA writable_schema = OFF", nullptr, nullptr, nullptr);
+    return result == SQLITE_OK && row == ourSchema.size() && differences == 1;
+}
+
+/// Reads the save after mending its schema, in memory.
+SavedRows ReadMended(sqlite3* database) {
+    SavedRows read{.verdict = Verdict::Damaged};
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(database, "main", &size, 0);
+    if (!image || size < 100) {
+        sqlite3_free(image);
+        return read;
+    }
+    // The copy in memory keeps no journal of its own.
+    image[18] = image[19] = 1;
+    sqlite3* memory = nullptr;
+    sqlite3_open(":memory:", &memory);
+    int result =
+        sqlite3_deserialize(memory, "main", image, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    std::string mend = "PRAGMA writable_schema = ON;";
+    for (size_t row = 0; row < ourSchema.size(); ++row) {
+        const auto& [type, name, table, sql] = ourSchema[row];
+        mend += fmt::format(
+            "UPDATE sqlite_master SET type = '{}', name = '{}', tbl_name = '{}', sql = {} "
+            "WHERE rowid = (SELECT rowid FROM sqlite_master ORDER BY rowid LIMIT 1 OFFSET {});",
+            type, name, table, sql ? fmt::format("'{}'", sql) : "NULL", row);
+    }
+    mend += "PRAGMA writable_schema = RESET;";
+    if (result == SQLITE_OK) result = sqlite3_exec(memory, mend.c_str(), nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        read = SavedRows::Read(memory);
+        if (read.verdict != Verdict::Foreign) read.verdict = Verdict::Damaged;
+    }
+    sqlite3_close(memory);
+    return read;
+}
+
 /// The full check, which compares the table with its index: a quick one does not.
 int CheckPages(sqlite3* database, bool& isWhole) {
     int result = SQLITE_OK;
@@ -160,11 +235,56 @@ void Salvage(sqlite3* database, StoredValues& values) {
     });
 }
 
+/// Takes the digest out of the values, and says whether it matches them.
+bool HasTheirDigest(StoredValues& values) {
+    const auto found = values.find(digestKey);
+    if (found == values.end()) return true;
+    const auto* stored = std::get_if<std::string>(&found->second);
+    const bool matches = stored && *stored == Digest([&] {
+                             StoredValues others = values;
+                             others.erase(digestKey);
+                             return others;
+                         }());
+    values.erase(found);
+    return matches;
+}
+
 }  // namespace
+
+std::string Digest(const StoredValues& values) {
+    // 64-bit FNV-1a: quick, and any one change shows.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&](const void* data, size_t size) {
+        for (size_t at = 0; at < size; ++at) {
+            hash = (hash ^ static_cast<const unsigned char*>(data)[at]) * 0x100000001b3;
+        }
+    };
+    for (const auto& [key, value] : values) {
+        // SQLite keeps no real that is not a number: it is stored as nothing.
+        const auto* real = std::get_if<float>(&value);
+        if (key == digestKey || (real && std::isnan(*real))) continue;
+        add(key.data(), key.size() + 1);
+        const auto kind = static_cast<unsigned char>(value.index());
+        add(&kind, 1);
+        std::visit(
+            [&](const auto& held) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+                    add(held.data(), held.size() + 1);
+                } else {
+                    add(&held, sizeof held);
+                }
+            },
+            value);
+    }
+    return fmt::format("{:016x}", hash);
+}
 
 SavedRows SavedRows::Read(sqlite3* database) {
     SavedRows read;
     int result = CheckSchema(database, read.verdict);
+    if ((read.verdict == Verdict::Foreign || IsDamage(result)) && IsOursButForOneByte(database)) {
+        return ReadMended(database);
+    }
     bool isWhole = true;
     if (result == SQLITE_OK && read.verdict == Verdict::Whole)
         result = CheckPages(database, isWhole);
@@ -176,7 +296,11 @@ SavedRows SavedRows::Read(sqlite3* database) {
     if (!isWhole || IsDamage(result)) {
         read.values.clear();
         Salvage(database, read.values);
+        read.values.erase(digestKey);
         read.verdict = Verdict::Damaged;
+    } else if (result == SQLITE_OK && !HasTheirDigest(read.values)) {
+        read.verdict = Verdict::Damaged;
+        read.isChanged = true;
     } else if (result != SQLITE_OK) {
         read.verdict = Verdict::Unreachable;
     }

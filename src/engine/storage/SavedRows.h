@@ -11,6 +11,14 @@ namespace kerbside {
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
+/// The row that holds a digest of all the others, which shows whether any was damaged in a way
+/// that the file's own checks cannot see, such as a number that became another. A save without it
+/// is taken as it is.
+inline constexpr char digestKey[] = "~ digest of the other rows";
+
+/// Of every value but the digest's own.
+std::string Digest(const StoredValues& values);
+
 /// What reading a save found.
 struct SavedRows {
     enum class Verdict {
@@ -27,6 +35,8 @@ struct SavedRows {
     Verdict verdict = Verdict::Whole;
     StoredValues values;
     int result = 0;  ///< SQLite's result code.
+    /// Damaged only in that the rows, each of which reads, are not those that the game saved.
+    bool isChanged = false;
 };
 
 }  // namespace kerbside

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+
 #include <fmt/core.h>
 
 #include "engine/storage/Saving.h"
@@ -53,14 +58,17 @@ struct Damage {
     bool keepsAll;  ///< Every value is still there, if perhaps beside a damaged key.
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 class EachDamage : public DamagedSave, public testing::WithParamInterface<Damage> {};
 
 TEST_P(EachDamage, IsSalvagedSetAsideToldAndSavedAgain) {
     const std::string damaged = GetParam().apply(*this, bytes);
     Damage(damaged);
     Restart();
-    const std::string told = Told();
-    EXPECT_THAT(told, HasSubstr("damaged"));
+    EXPECT_THAT(Told(), HasSubstr("damage"));
     EXPECT_EQ(files::Read(Beside(".damaged")), damaged);
     if (GetParam().keepsAll) {
         const auto now = Preferences::List();
@@ -95,6 +103,11 @@ const Damage damages[] = {
          return Flip(std::move(bytes), save.Find(lostKey, true));
      },
      true},
+    {"ANumber",
+     [](const DamagedSave& save, std::string bytes) {
+         return Flip(std::move(bytes), save.Find("UserData_money", true) + 15);
+     },
+     false},
     {"TheEndCutOff",
      [](const DamagedSave&, std::string bytes) {
          bytes.resize(bytes.size() - 288);
@@ -124,6 +137,39 @@ TEST_F(DamagedSave, FoundWhileThePlayerPlaysIsSavedAfreshFromWhatTheGameHolds) {
     EXPECT_EQ(Preferences::GetInt("UserData_money"), 3000);
     EXPECT_EQ(Preferences::GetInt(lostKey), 1);
     EXPECT_EQ(Told(), "");
+}
+
+TEST_F(DamagedSave, NoFlippedByteLosesProgressSilentlyOrStopsTheSaving) {
+    constexpr int flips = 300;
+    std::map<std::string, int> outcomes;
+    std::mt19937 random(21);
+    for (int flip = 0; flip < flips; ++flip) {
+        std::string damaged = bytes;
+        const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
+        damaged[at] =
+            static_cast<char>(damaged[at] ^ std::uniform_int_distribution(1, 255)(random));
+        std::filesystem::remove_all(launch.folders.data);
+        Damage(damaged);
+        Restart();
+        const bool isTold = !Told().empty();
+        const auto now = Preferences::List();
+        const bool isWhole = std::ranges::all_of(
+            played, [&](const auto& entry) { return std::ranges::find(now, entry) != now.end(); });
+        Preferences::SetInt("UserData_money", 1000 + flip);
+        RunFrames();
+        Restart();
+        const bool saves = Preferences::GetInt("UserData_money") == 1000 + flip && Told().empty();
+        const std::string outcome = !saves               ? "saving stops"
+                                    : isWhole && !isTold ? "read whole"
+                                    : isWhole            ? "told, all kept"
+                                    : isTold             ? "told, some lost"
+                                                         : "silently changed";
+        ++outcomes[outcome];
+        if (outcome == "saving stops" || outcome == "silently changed") {
+            ADD_FAILURE() << outcome << " after the byte at " << at << " was flipped";
+        }
+    }
+    for (const auto& [outcome, count] : outcomes) std::printf("%s: %d\n", outcome.c_str(), count);
 }
 
 /// Files that this game did not make, though they may look like its saves.

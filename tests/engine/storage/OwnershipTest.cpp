@@ -102,7 +102,6 @@ TEST_F(Saving, AReadOnlyDiskGivesTheLastSaveJournalAndAllAndIsWrittenOnceItCanBe
     // Each step that goes wrong in the child names itself by its number.
     const int failed = InChild([&] {
         if (!MakeReadOnly(launch.folders.data)) return 77;
-        (void)!write(2, "child\n", 6);
         Restart();
         if (Preferences::GetInt("coins") != 3800 || Preferences::GetString("car") != "car2")
             return 1;

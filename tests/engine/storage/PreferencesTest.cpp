@@ -71,7 +71,8 @@ TEST_F(Saving, StoredNumbersAreReadAsEitherKindWithinItsRange) {
         EXPECT_EQ(Preferences::GetFloat(each.stored, -7), each.asFloat);
         EXPECT_EQ(Preferences::GetString(each.stored, "none"), "none");
     }
-    EXPECT_EQ(Told(), "");
+    // Which the game can tell from the file itself.
+    EXPECT_THAT(Told(), testing::HasSubstr("changed"));
 }
 
 TEST_F(Saving, AFullDiskIsReportedOnceSparesTheSaveAndIsTriedAgain) {
