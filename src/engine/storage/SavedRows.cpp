@@ -76,8 +76,7 @@ int EachRow(sqlite3* database, const char* sql, Use use) {
 }
 
 /// Whether the file holds the one table that the game makes, as it makes it, or nothing yet.
-int CheckSchema(sqlite3* database, Verdict& verdict) {
-    bool hasTable = false;
+int CheckSchema(sqlite3* database, Verdict& verdict, bool& hasTable) {
     int result = EachRow(database, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
         const std::string type = ColumnText(row, 0);
         const std::string name = ColumnText(row, 1);
@@ -125,9 +124,10 @@ bool IsOursButForOneByte(sqlite3* database) {
         [&](sqlite3_stmt* found) {
             for (int column = 0; column < 4; ++column) {
                 const char* expected = row < ourSchema.size() ? ourSchema[row][column] : nullptr;
-                const bool isNull = sqlite3_column_type(found, column) == SQLITE_NULL;
-                if (!expected || isNull) {
-                    differences += expected || !isNull || row >= ourSchema.size() ? 2 : 0;
+                if (sqlite3_column_type(found, column) == SQLITE_NULL || !expected) {
+                    // Both empty is alike; one empty is more than a byte away.
+                    const bool isNull = sqlite3_column_type(found, column) == SQLITE_NULL;
+                    differences += isNull && !expected && row < ourSchema.size() ? 0 : 2;
                     continue;
                 }
                 const std::string text = ColumnText(found, column);
@@ -281,10 +281,13 @@ std::string Digest(const StoredValues& values) {
 
 SavedRows SavedRows::Read(sqlite3* database) {
     SavedRows read;
-    int result = CheckSchema(database, read.verdict);
+    bool hasTable = false;
+    int result = CheckSchema(database, read.verdict, hasTable);
     if ((read.verdict == Verdict::Foreign || IsDamage(result)) && IsOursButForOneByte(database)) {
         return ReadMended(database);
     }
+    // A file that has no table yet is a save that was never written to.
+    if (result == SQLITE_OK && read.verdict == Verdict::Whole && !hasTable) return read;
     bool isWhole = true;
     if (result == SQLITE_OK && read.verdict == Verdict::Whole)
         result = CheckPages(database, isWhole);

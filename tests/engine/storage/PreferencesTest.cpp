@@ -75,6 +75,18 @@ TEST_F(Saving, StoredNumbersAreReadAsEitherKindWithinItsRange) {
     EXPECT_THAT(Told(), testing::HasSubstr("changed"));
 }
 
+TEST_F(Saving, AnEmptyFileIsASaveNotYetWrittenTo) {
+    application.reset();
+    ASSERT_TRUE(files::Write(File(), ""));
+    Restart();
+    EXPECT_EQ(Told(), "");
+    Preferences::SetInt("coins", 5);
+    RunFrames();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_FALSE(std::filesystem::exists(Beside(".damaged")));
+}
+
 TEST_F(Saving, AFullDiskIsReportedOnceSparesTheSaveAndIsTriedAgain) {
     Preferences::SetInt("coins", 5);
     Restart();
