@@ -84,49 +84,49 @@ StoredValues PreferenceFile::Load() {
             return {};
         case SavedRows::Verdict::Damaged: break;
     }
-    isDamaged = true;
     Log::Error("The saved game {} is damaged ({}); {} values could be read.", path.string(),
-               sqlite3_errstr(read.result), read.values.size());
-    if (Rebuild(read.values)) {
-        Tell("What could be read is saved afresh.",
-             read.values.empty()
-                 ? "Your saved progress was damaged and could not be read, so the game starts "
-                   "afresh. The damaged file has been kept beside the new one."
-             : read.isChanged
-                 ? "Your saved progress was changed since the game last saved it, perhaps by "
-                   "damage to the disk. It has been kept as it is now, and a copy of the file has "
-                   "been put aside."
-                 : "Part of your saved progress was damaged. Everything that could still be read "
-                   "has been kept, and the damaged file has been put aside.");
-    }
+               read.isChanged             ? "its rows are not those that were saved"
+               : read.result == SQLITE_OK ? "its pages do not agree"
+                                          : sqlite3_errstr(read.result),
+               read.values.size());
+    isDamaged = true;
+    damageNotice = read.values.empty()
+                       ? "Your saved progress was damaged and could not be read, so the game "
+                         "starts afresh. The damaged file has been kept beside the new one."
+                   : read.isChanged
+                       ? "Your saved progress was changed since the game last saved it, perhaps "
+                         "by damage to the disk. It has been kept as it is now, and a copy of the "
+                         "file has been put aside."
+                       : "Part of your saved progress was damaged. Everything that could still be "
+                         "read has been kept, and the damaged file has been put aside.";
+    Rebuild(read.values);
     return std::move(read.values);
 }
 
 SavedRows PreferenceFile::ReadInPlace() {
-    // Reading makes a journal if there was none; an empty one is taken away again.
-    const struct Journal {
-        fs::path file;
-        bool existed = fs::exists(file);
-        ~Journal() {
-            std::error_code ignored;
-            if (!existed && fs::file_size(file, ignored) == 0 && !ignored)
-                fs::remove(file, ignored);
+    std::error_code ignored;
+    const fs::path journal = Beside(path, "-wal");
+    const bool hadJournal = fs::exists(journal, ignored);
+    SavedRows read{.verdict = SavedRows::Verdict::Unreachable};
+    {
+        sqlite3* opened = nullptr;
+        read.result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, Closer> reading(opened);
+        // Closing this connection must not fold the journal into the file, which may be no save
+        // of ours. With the lock held from the start the journal is read without the shared index
+        // beside it, which a full disk might have no room for; a read-only disk gives no such lock.
+        if (read.result == SQLITE_OK) {
+            sqlite3_busy_timeout(opened, busyMilliseconds);
+            read.result = sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
-    } journal{Beside(path, "-wal")};
-    sqlite3* opened = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    const std::unique_ptr<sqlite3, Closer> reading(opened);
-    // Closing this connection must not fold the journal into the file, which may be no save of
-    // ours. With the lock held from the start the journal is read without the shared index beside
-    // it, which a full disk might have no room for; a read-only disk gives no such lock.
-    if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(opened, busyMilliseconds);
-        result = sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (read.result == SQLITE_OK)
+            read.result = Execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+        if (read.result == SQLITE_OK) read = SavedRows::Read(opened);
     }
-    if (result == SQLITE_OK)
-        result = sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) return {.verdict = SavedRows::Verdict::Unreachable, .result = result};
-    return SavedRows::Read(opened);
+    // Reading made a journal where there was none; an empty one is taken away again.
+    if (!hadJournal && fs::file_size(journal, ignored) == 0 && !ignored)
+        fs::remove(journal, ignored);
+    return read;
 }
 
 SavedRows PreferenceFile::ReadCopy() {
@@ -209,11 +209,10 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
         Log::Error("The saved game {} was damaged while the game ran ({}).", path.string(),
                    sqlite3_errstr(result));
         isDamaged = true;
-        if (!Rebuild(values)) return false;
-        Tell("Progress is saved afresh.",
-             "Your save file was damaged while you played. Your progress has been saved again in "
-             "a fresh file, and the damaged one has been put aside.");
-        return true;
+        damageNotice =
+            "Your save file was damaged while you played. Your progress has been saved again in a "
+            "fresh file, and the damaged one has been put aside.";
+        return Rebuild(values);
     }
     SaveFailed(result, systemError);
     return false;
@@ -256,6 +255,7 @@ bool PreferenceFile::Rebuild(const StoredValues& values) {
     if (result == SQLITE_OK) result = Run(committing, "COMMIT");
     if (result == SQLITE_OK) {
         isDamaged = false;
+        Tell("Progress is saved afresh.", std::exchange(damageNotice, {}));
         return true;
     }
     const int systemError = SystemError(database.get());
@@ -290,7 +290,11 @@ void PreferenceFile::FoldJournal() {
 }
 
 int PreferenceFile::Execute(const char* sql) {
-    return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
+    return Execute(database.get(), sql);
+}
+
+int PreferenceFile::Execute(sqlite3* connection, const char* sql) {
+    return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
 
 int PreferenceFile::Write(const std::string& key, const StoredValue* value) {

@@ -63,6 +63,7 @@ private:
     // These return SQLite's result codes.
     int Open();
     int Execute(const char* sql);
+    static int Execute(sqlite3* connection, const char* sql);
     int Write(const std::string& key, const StoredValue* value);
     int WriteDigest(const StoredValues& values);
     /// Prepares `statement` from `sql` unless it was already.
@@ -89,6 +90,8 @@ private:
     Refusal refusal = Refusal::None;
     /// The file on disk is damaged; the values in memory are whole.
     bool isDamaged = false;
+    /// What the player hears once the damaged file has been replaced.
+    std::string damageNotice;
     bool hasComplained = false;
     std::vector<std::string> notices;
 };
