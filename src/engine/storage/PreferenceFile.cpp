@@ -70,6 +70,8 @@ StoredValues PreferenceFile::Load() {
         Refuse(Refusal::OtherCopy, "another copy of the game is using it");
         return {};
     }
+    // A damaged save that was being replaced when the game was stopped.
+    if (fs::exists(Fresh(), ignored)) TakeFresh();
     if (!fs::is_regular_file(path, ignored)) return {};
 
     SavedRows read = ReadInPlace();
@@ -188,7 +190,7 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
     }
     if (isDamaged) return Rebuild(values);
 
-    int result = database ? SQLITE_OK : Open();
+    int result = database ? SQLITE_OK : Open(path);
     if (result == SQLITE_OK) result = Run(beginning, "BEGIN IMMEDIATE");
     for (auto key = keys.begin(); key != keys.end() && result == SQLITE_OK; ++key) {
         const auto found = values.find(*key);
@@ -240,36 +242,53 @@ void PreferenceFile::SaveFailed(int result, int systemError) {
 }
 
 bool PreferenceFile::Rebuild(const StoredValues& values) {
+    // The fresh file is whole before it takes the damaged one's place, so that a game killed
+    // meanwhile finds one of them whole, and finishes the change when it starts again.
     Close();
     std::error_code ignored;
-    if (fs::exists(path, ignored) && !SetAside()) {
-        SaveFailed(SQLITE_READONLY, 0);
-        return false;
-    }
-    int result = Open();
+    const fs::path partial = Beside(path, ".new-partial");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Beside(partial, suffix), ignored);
+    int result = Open(partial);
     if (result == SQLITE_OK) result = Run(beginning, "BEGIN IMMEDIATE");
     for (auto entry = values.begin(); entry != values.end() && result == SQLITE_OK; ++entry) {
         result = Write(entry->first, &entry->second);
     }
     if (result == SQLITE_OK) result = WriteDigest(values);
     if (result == SQLITE_OK) result = Run(committing, "COMMIT");
-    if (result == SQLITE_OK) {
-        isDamaged = false;
-        Tell("Progress is saved afresh.", std::exchange(damageNotice, {}));
-        return true;
-    }
     const int systemError = SystemError(database.get());
-    Close();
-    SaveFailed(result, systemError);
-    return false;
+    Close();  // Which folds the journal into the file.
+    if (result == SQLITE_OK && fs::file_size(Beside(partial, "-wal"), ignored) > 0 && !ignored) {
+        result = SQLITE_IOERR;
+    }
+    std::error_code renamed;
+    if (result == SQLITE_OK) fs::rename(partial, Fresh(), renamed);
+    if (result != SQLITE_OK || renamed) {
+        SaveFailed(result == SQLITE_OK ? SQLITE_IOERR : result, systemError);
+        return false;
+    }
+    if (!TakeFresh()) {
+        SaveFailed(SQLITE_READONLY, errno);
+        return false;
+    }
+    isDamaged = false;
+    Tell("Progress is saved afresh.", std::exchange(damageNotice, {}));
+    return true;
 }
 
-int PreferenceFile::Open() {
+bool PreferenceFile::TakeFresh() {
+    std::error_code error;
+    const bool isThere = fs::exists(path, error) || fs::exists(Beside(path, "-wal"), error);
+    if (isThere && !SetAside()) return false;
+    fs::rename(Fresh(), path, error);
+    return !error;
+}
+
+int PreferenceFile::Open(const fs::path& file) {
     Close();
     std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    fs::create_directories(file.parent_path(), ignored);
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(opened, hasComplained ? 0 : busyMilliseconds);
@@ -351,11 +370,15 @@ bool PreferenceFile::SetAside() {
     for (int number = 2; fs::exists(aside, error); ++number) {
         aside = fmt::format("{}.damaged{}", path.string(), number);
     }
-    fs::rename(path, aside, error);
-    if (error) return false;
+    // The journal goes first: one left behind would be read into whatever file came next.
     for (const char* suffix : {"-wal", "-shm"}) {
-        fs::rename(Beside(path, suffix), Beside(aside, suffix), error);
+        if (fs::exists(Beside(path, suffix), error)) {
+            fs::rename(Beside(path, suffix), Beside(aside, suffix), error);
+            if (error) return false;
+        }
     }
+    if (fs::exists(path, error)) fs::rename(path, aside, error);
+    if (error) return false;
     Log::Error("The damaged save is kept as {}.", aside);
     return true;
 }

@@ -56,12 +56,17 @@ private:
     void Refuse(Refusal why, const std::string& detail);
     /// Sets the damaged file aside, and stores every value in a fresh one.
     bool Rebuild(const StoredValues& values);
+    /// Moves the damaged file aside, its journal first.
     bool SetAside();
+    /// The whole fresh file that takes a damaged one's place.
+    std::filesystem::path Fresh() const { return path.string() + ".new"; }
+    /// Sets what is in the fresh file's place aside, and puts the fresh one there.
+    bool TakeFresh();
     /// Tells the player once that saving failed, and why.
     void SaveFailed(int result, int systemError);
 
     // These return SQLite's result codes.
-    int Open();
+    int Open(const std::filesystem::path& file);
     int Execute(const char* sql);
     static int Execute(sqlite3* connection, const char* sql);
     int Write(const std::string& key, const StoredValue* value);

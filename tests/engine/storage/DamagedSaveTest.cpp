@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
 
 #include "engine/storage/Saving.h"
 
@@ -137,6 +140,27 @@ TEST_F(DamagedSave, FoundWhileThePlayerPlaysIsSavedAfreshFromWhatTheGameHolds) {
     EXPECT_EQ(Preferences::GetInt("UserData_money"), 3000);
     EXPECT_EQ(Preferences::GetInt(lostKey), 1);
     EXPECT_EQ(Told(), "");
+}
+
+TEST_F(DamagedSave, AGameKilledWhileItReplacesItLosesNothing) {
+    const std::string damaged = Flip(bytes, Find(lostKey, false));
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        std::filesystem::remove_all(launch.folders.data);
+        Damage(damaged);
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            Preferences::Has(lostKey);
+            for (;;) RunFrames();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 7919 % 30'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Restart();
+        const auto now = Preferences::List();
+        for (const auto& entry : played) ASSERT_THAT(now, testing::Contains(entry)) << attempt;
+        application.reset();
+    }
 }
 
 TEST_F(DamagedSave, NoFlippedByteLosesProgressSilentlyOrStopsTheSaving) {
