@@ -106,6 +106,11 @@ const Damage damages[] = {
          return Flip(std::move(bytes), save.Find(lostKey, true));
      },
      true},
+    {"TheSchema",
+     [](const DamagedSave& save, std::string bytes) {
+         return Flip(std::move(bytes), save.bytes.find("PRIMARY KEY"));
+     },
+     true},
     {"ANumber",
      [](const DamagedSave& save, std::string bytes) {
          return Flip(std::move(bytes), save.Find("UserData_money", true) + 15);
