@@ -185,7 +185,7 @@ bool PreferenceFile::Save(const StoredValues& values, const std::set<std::string
         return false;
     }
     if (owned == SaveLock::State::Unavailable) {
-        SaveFailed(SQLITE_READONLY, lock.Error());
+        SaveFailed(SQLITE_CANTOPEN, lock.Error());
         return false;
     }
     if (isDamaged) return Rebuild(values);
@@ -267,7 +267,7 @@ bool PreferenceFile::Rebuild(const StoredValues& values) {
         return false;
     }
     if (!TakeFresh()) {
-        SaveFailed(SQLITE_READONLY, errno);
+        SaveFailed(SQLITE_CANTOPEN, errno);
         return false;
     }
     isDamaged = false;
@@ -291,6 +291,7 @@ int PreferenceFile::Open(const fs::path& file) {
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) return result;
+    // Once a save has failed, trying again should cost a glance, not a wait in the middle of play.
     sqlite3_busy_timeout(opened, hasComplained ? 0 : busyMilliseconds);
     // A commit reaches the journal before Save returns, so it survives the game being killed; only
     // folding the journal into the file waits for the disk. The game is the file's one user while

@@ -82,7 +82,7 @@ bool MakeReadOnly(const std::filesystem::path& folder) {
 }
 
 TEST_F(Saving, AReadOnlyDiskGivesTheLastSaveJournalAndAllAndIsWrittenOnceItCanBe) {
-    // A session killed before its journal was folded into the file.
+    // A game killed before its journal was folded into the file.
     Preferences::SetInt("coins", 3686);
     Preferences::SetString("car", "car2");
     RunFrames();
