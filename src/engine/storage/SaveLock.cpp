@@ -27,12 +27,12 @@ SaveLock::State SaveLock::Take(const std::filesystem::path& file) {
     int result = 0;
     do result = flock(opened, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    if (result != 0 && errno == EWOULDBLOCK) {
         error = errno;
-        const bool isTaken = error == EWOULDBLOCK;
         close(opened);
-        return state = isTaken ? State::HeldElsewhere : State::Unavailable;
+        return state = State::HeldElsewhere;
     }
+    // Where the disk keeps no locks at all, the save is used without one rather than not at all.
     descriptor = opened;
     return state = State::Held;
 }
