@@ -21,9 +21,13 @@ std::optional<T> Between(const T& number) {
 /// Numbers that are not negative and, if real, not vast; anything else as it is.
 template <class T>
 std::optional<T> ByDefault(const T& value) {
-    if constexpr (std::is_same_v<T, int>) return std::max(value, 0);
-    if constexpr (std::is_same_v<T, float>) return Between<0, 1'000'000>(value);
-    if constexpr (!std::is_arithmetic_v<T> || std::is_same_v<T, bool>) return value;
+    if constexpr (std::is_same_v<T, int>) {
+        return std::max(value, 0);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Between<0, 1'000'000>(value);
+    } else {
+        return value;
+    }
 }
 
 /// A name that `exists` knows.
