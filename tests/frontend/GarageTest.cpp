@@ -10,6 +10,7 @@
 #include "frontend/garage/Garage.h"
 #include "frontend/garage/GaragePeopleAI.h"
 #include "frontend/garage/GarageUnlockCheck.h"
+#include "frontend/garage/ItemControls.h"
 #include "level/vehicle/PartyBus.h"
 #include "support/GameTest.h"
 
@@ -65,6 +66,70 @@ TEST_F(InTheGarage, APreviewLeftOnTheCarCanBeBoughtOnTheNextVisitAndIsWornInTheL
     LoadScene("ingameDay");
     RunFrames(2);
     EXPECT_EQ(FindComponent<PartyBus>()->body->texture->Name(), "CarTex/car1_Paint3");
+}
+
+// Settles a carousel on an item of the car on show, as a drag or a tap does.
+void Choose(CarouselSource& carousel, void (Garage::*settled)(int), int item) {
+    carousel.JumpTo(item);
+    Garage& garage = *Garage::garage;
+    (garage.*settled)(item);
+}
+
+void BuyWhatIsOnOffer() {
+    FindObject("ItemOffer")->SendMessage("OnBuy");
+}
+
+std::string Worn(const Asset<Material>& material) {
+    return material->texture ? material->texture->Name() : "";
+}
+
+TEST_F(InTheGarage, WhatIsBoughtStaysOnTheCarThoughSomethingElseWasTriedOnLast) {
+    Preferences::SetInt("UserData_money", 99999);
+    Enter();
+    Garage& garage = *Garage::garage;
+    garage.PaintClick();
+    Choose(*garage.paintItemControl, &Garage::PaintDragEnd, 1);
+    BuyWhatIsOnOffer();
+    garage.WheelClick();
+    Choose(*garage.wheelControl, &Garage::WheelDragEnd, 2);
+    BuyWhatIsOnOffer();
+    Choose(*garage.wheelControl, &Garage::WheelDragEnd, 3);
+    EXPECT_EQ(Preferences::GetString("car1_nowwheel"), "car1_Wheel4");
+    garage.Play();
+    EXPECT_EQ(Preferences::GetString("car1_nowpaint"), "car1_Paint2");
+    EXPECT_EQ(Preferences::GetString("car1_nowwheel"), "car1_Wheel3");
+
+    Restart();
+    LoadScene("ingameDay");
+    RunFrames(2);
+    const auto bus = FindComponent<PartyBus>();
+    EXPECT_EQ(Worn(bus->body), "CarTex/car1_Paint2");
+    EXPECT_EQ(Worn(bus->wheel), "CarTex/Wheel3");
+}
+
+TEST_F(InTheGarage, ALevelNeverShowsWhatThePlayerDoesNotOwn) {
+    struct Case {
+        const char* fitted;
+        const char* lastOwned;
+        const char* worn;
+    };
+    // Paint 2 is owned, paints 3 and 4 are not.
+    for (const auto& [fitted, lastOwned, worn] : {
+             Case{"car1_Paint3", "car1_Paint2", "CarTex/car1_Paint2"},
+             Case{"car1_Paint3", "car1_Paint4", "CarTex/car1_Paint1"},
+             Case{"car1_Paint2", "car1_Paint4", "CarTex/car1_Paint2"},
+         }) {
+        Preferences::SetInt("car1_Paint2_isunlcok", 1);
+        Preferences::SetString("car1_nowpaint", fitted);
+        Preferences::SetString("car1_temppaint", lastOwned);
+        Preferences::SetString("car1_nowwheel", "car1_Wheel4");
+        Restart();
+        LoadScene("ingameDay");
+        RunFrames(2);
+        const auto bus = FindComponent<PartyBus>();
+        EXPECT_EQ(Worn(bus->body), worn) << fitted << " over " << lastOwned;
+        EXPECT_EQ(Worn(bus->wheel), "CarTex/Wheel1") << fitted << " over " << lastOwned;
+    }
 }
 
 TEST_F(InTheGarage, BarsShowTheUpgradesBoughtAndThoseToCome) {

@@ -121,9 +121,12 @@ void Garage::Fit(const NotificationCenter::Notification& note, FittedItem& shown
     // By identity: what a car wears when it is loaded is a copy, which does not see the purchase of
     // its list's entry and so must be replaced by it.
     const auto cell = note.sender.As<CarItemsView>();
-    if (!cell || cell->_data == shown.Get()) return;
-    PerRun<Audio>().Play(sound);
+    if (!cell) return;
+    // An item bought while it is on show is chosen too, or leaving the garage past a preview of
+    // something else would take off what the player has just paid for.
     if (cell->_data->isunlcok) lastOwned = cell->_data;
+    if (cell->_data == shown.Get()) return;
+    PerRun<Audio>().Play(sound);
     shown = cell->_data;
     Post("FreashPartyBusSurface");
 }

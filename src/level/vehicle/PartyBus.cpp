@@ -1,5 +1,7 @@
 #include "level/vehicle/PartyBus.h"
 
+#include <algorithm>
+
 #include "core/NotificationCenter.h"
 #include "core/data/GDECarData.h"
 #include "core/data/GDEDataExtensions.h"
@@ -11,10 +13,26 @@
 namespace kerbside {
 namespace {
 
-void Dress(const Asset<Material>& material, const std::shared_ptr<GDEItemData>& item) {
+using Item = std::shared_ptr<GDEItemData>;
+
+void Dress(const Asset<Material>& material, const Item& item) {
     if (!material || !item) return;
     const std::string& picture = item->resouce;
     material->texture = Resources::Find<Texture>("CarTex/" + picture);
+}
+
+bool IsOwned(const Item& item) {
+    return item && item->isunlcok;
+}
+
+/// What is fitted when the player owns it; otherwise the last owned choice, or else the first
+/// owned item of the list. A preview is stored until the garage is left by Play, and a garage can
+/// be left some other way.
+Item Owned(const Item& fitted, const Item& lastOwned, const GDEItemList& list) {
+    if (IsOwned(fitted)) return fitted;
+    if (IsOwned(lastOwned)) return lastOwned;
+    const auto owned = std::ranges::find_if(list, IsOwned);
+    return owned != list.end() ? *owned : fitted;
 }
 
 }  // namespace
@@ -37,13 +55,18 @@ void PartyBus::Describe(TypeInfo<PartyBus>& type) {
 void PartyBus::FreashPartyBusSurface() {
     const auto record = Record();
     if (!record) return;
-    Dress(body, record->nowpaint);
-    Dress(wheel, record->nowwheel);
-    if (const Ref<Car> car = GetComponent<Car>()) {
-        const auto level = static_cast<float>(record->nowLevel);
-        car->maxSteerAngle = record->handl + record->handlAdd * level;
-        car->topSpeed = record->speed + record->speedAdd * level;
+    const Ref<Car> car = GetComponent<Car>();
+    if (!car) {
+        Dress(body, record->nowpaint);
+        Dress(wheel, record->nowwheel);
+        return;
     }
+    // Only the garage's exhibits try things on; a vehicle that is driven wears what is owned.
+    Dress(body, Owned(record->nowpaint, record->temppaint, record->paint_list));
+    Dress(wheel, Owned(record->nowwheel, record->tempwheel, record->wheel_list));
+    const auto level = static_cast<float>(record->nowLevel);
+    car->maxSteerAngle = record->handl + record->handlAdd * level;
+    car->topSpeed = record->speed + record->speedAdd * level;
 }
 
 void PartyBus::FreashPartyBusSurface_Temp_Wheel() {
