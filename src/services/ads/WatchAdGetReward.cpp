@@ -39,7 +39,9 @@ void WatchAdGetReward::OnFrame() {
 }
 
 void WatchAdGetReward::CountDown() {
-    const double left = lastTime - Calendar::LocalSeconds();
+    double left = lastTime - Calendar::LocalSeconds();
+    // No wait is longer than a whole one: an end further off means that the clock was put back.
+    if (left > waitTime) left = 0;
     const int seconds = static_cast<int>(std::clamp(left, 0.0, longestShown));
     if (text) text->text = ClockText(seconds);
     if (left > 0) return;
