@@ -5,7 +5,6 @@
 #include "ui/rewards/FinalPosition.h"
 
 namespace kerbside {
-
 void RewardFlight::Describe(TypeInfo<RewardFlight>& type) {
     type.Field("targetText", &RewardFlight::targetText)
         .Field("animTime", &RewardFlight::animTime)
@@ -46,6 +45,9 @@ void RewardFlight::Anim2(Ref<Transform> targetObj) {
     targetObj->SetParent(anchor->GetTransform());
     // From here on the copy outlives the panel that it came from, so it must finish on its own.
     const float share = std::max(0.0f, 1 - moveUpTimePecent - disappearTimepesent);
+    // It vanishes into the counter's coin: landing whole, it would cover the counter's digits with
+    // its own.
+    tween::Scale(targetObj, Vec3(0), animTime * share).Eased(loopType).Unscaled();
     tween::Position(targetObj, anchor->GetTransform().Position(), animTime * share)
         .Eased(loopType)
         .Unscaled()

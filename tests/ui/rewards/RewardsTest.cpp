@@ -1,5 +1,6 @@
 #include "core/TimeManager.h"
 #include "core/data/Main.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "ui/rewards/GetRewardAnim.h"
@@ -20,6 +21,7 @@ children:
     }
 
     static void SetCoins(int coins) { Main::Sington()->GetUserData()->money = coins; }
+    RectTransform& Get(const std::string& path) const { return RectOf(*screen->FindChild(path)); }
     int Shown() const {
         return std::stoi(screen->FindChild("Coins/Amount")->GetComponent<Text>()->text);
     }
@@ -63,6 +65,8 @@ TEST_F(Rewards, ARewardReachesTheCounterAndFadesThoughItsPanelHasClosed) {
     Run(800ms);
     const Vec3 counter = FindObject("CoinTarget")->GetTransform().Position();
     EXPECT_THAT(copy->Position(), IsNear(counter, 0.5f));
+    const Rect digits = Get("Coins/Amount").ScreenRect();
+    EXPECT_TRUE(RectOf(*copy).ScreenRect().Intersection(digits).IsEmpty());
     Run(200ms);
     EXPECT_FALSE(copy);
 }
