@@ -56,6 +56,9 @@ void GuidePointNode::MissionComplete() {
     if (!ModeInfo::GetSington()->IsInFreeMode()) return;
 
     ++rule.m_n_number;
+    // Free mode's counter is of the gates, which are what its result pays for.
+    rule.nowGoods = rule.m_n_number;
+    rule.GoodAdd();
     const Transform& car = rule.userCar->GetTransform();
     rule.StorePosition(car.Position(), car.Angles());
 }
