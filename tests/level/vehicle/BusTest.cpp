@@ -59,6 +59,7 @@ TEST_P(EveryBus, UpgradesMakeItPullHarderAndCornerTighter) {
 }
 
 TEST_P(EveryBus, WearsItsRecordsPaintAndStandsAsItWasDrawn) {
+    Preferences::SetInt(Key() + "_Paint3_isunlcok", 1);
     Preferences::SetString(Key() + "_nowpaint", Key() + "_Paint3");
     const Ref<Car> car = Deliver(0);
     Run(1s);
