@@ -9,6 +9,7 @@
 #include "world/roads/RoadLayout.h"
 #include "world/scenery/Clearing.h"
 #include "world/scenery/Planting.h"
+#include "world/scenery/PropColliders.h"
 
 namespace kerbside {
 
@@ -114,6 +115,7 @@ bool Plot::TryPlace(const Planting& planting, const Specimen& specimen, Vec3 pos
         collider->centre = specimen.model->Whole().bounds.Centre();
         collider->size = specimen.model->Whole().bounds.Size();
     }
+    FitColliders(copy->GetTransform(), *specimen.model);
     return true;
 }
 
