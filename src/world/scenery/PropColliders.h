@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/base/Resources.h"
+#include "engine/content/Template.h"
+
 namespace kerbside {
 
 class Model;
-class Transform;
 
-/// Gives a planted prop the colliders that its model marks, so that every copy of a model stops a
-/// vehicle alike. Each is a child made from a template that says what it stops: `Scenery/Solid`
-/// for what a vehicle meets, `Scenery/Foliage` for what only hides the view. The prop's scale
-/// applies to them.
-void FitColliders(Transform& prop, const Model& model);
+/// Places a copy of `prop` that shows `model` at a scale, and gives it the colliders that say what
+/// it stops. A collider on the prop's root is fitted round the whole model. Each collider that the
+/// model marks becomes a child, made from a template that sets its layer: `Scenery/Solid` for what
+/// a vehicle meets, `Scenery/Foliage` for what only hides the view. So every copy of a model stops
+/// a vehicle alike.
+Ref<SceneObject> PlantProp(const Template& prop, const Asset<Model>& model,
+                           const Placement& placement, float scale);
 
 }  // namespace kerbside
