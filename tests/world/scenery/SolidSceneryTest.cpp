@@ -28,7 +28,12 @@ struct PropKind {
     std::string model;
     std::string prop = "Scenery/Prop";
     Vec2 scale{1};
+    bool onPavement = false;  ///< Some copies stand where a vehicle that leaves the road comes.
 };
+
+/// Metres from the kerb within which a vehicle that leaves the road is still in play.
+constexpr float pavement = 5.2f;
+
 
 void FindPlantings(const Value& node, std::map<std::string, PropKind>& kinds) {
     if (node.IsList()) {
@@ -47,10 +52,13 @@ void FindPlantings(const Value& node, std::map<std::string, PropKind>& kinds) {
                 PropKind kind{folder + '/' + model.AsText()};
                 if (const Value* prop = planting.Find("prop")) kind.prop = prop->AsText();
                 if (const Value* scale = planting.Find("scale")) kind.scale = scale->AsVec2();
+                const Value* offset = planting.Find("offset");
+                kind.onPavement = offset && offset->AsFloat() < pavement;
                 const auto [known, isNew] =
                     kinds.try_emplace(kind.model + " on " + kind.prop, kind);
                 known->second.scale = {std::min(known->second.scale.x, kind.scale.x),
                                        std::max(known->second.scale.y, kind.scale.y)};
+                known->second.onPavement |= kind.onPavement;
             }
         }
     }
@@ -204,6 +212,10 @@ TEST_P(SolidScenery, StopsOrTurnsAsideEveryVehicleAtAnySpeedAndKeepsItOnItsWheel
     const Asset<Model> model = Resources::Load<Model>(kind.model);
     ASSERT_TRUE(model) << kind.model;
     const Template prop(kind.prop);
+    if (kind.onPavement && model->Whole().bounds.Size().y * kind.scale.y > groundClearance) {
+        EXPECT_TRUE(prop.Get<Collider>() || !model->Data().colliders.empty())
+            << kind.model << " stands beside the road unmarked as solid or as foliage";
+    }
     const std::vector<float> scales = kind.scale.x == kind.scale.y
                                           ? std::vector{kind.scale.x}
                                           : std::vector{kind.scale.x, kind.scale.y};
