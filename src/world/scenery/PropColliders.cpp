@@ -13,12 +13,17 @@ namespace {
 /// Metres across, at least, of a solid in the world: a thin fence met at speed would otherwise let
 /// a vehicle pass through within one physics step.
 constexpr float thinnest = 0.6f;
+/// Metres up to which a solid on the ground reaches at least. One that stood just above a vehicle's
+/// underside would be a ramp that lifted it.
+constexpr float lowest = 1.2f;
 /// Metres up to which a thin post on the ground stops a vehicle. Were it pushed aside higher up, a
 /// tall vehicle grazing a tree at speed would lean over as its tyres held the ground.
 constexpr float postHeight = 2;
 /// Metres across from which a post is a column of rock or stone, which stops a vehicle all the way
 /// up.
 constexpr float thickPost = 1.5f;
+
+}  // namespace
 
 void FitColliders(Transform& prop, const Model& model) {
     const Vec3 scale = glm::abs(prop.Scale());
@@ -35,6 +40,9 @@ void FitColliders(Transform& prop, const Model& model) {
         const bool isThinPost = marked.kind == ModelCollider::Post && low.y <= 0 &&
                                 std::max(high.x - low.x, high.z - low.z) * scale.x < thickPost;
         if (isThinPost) high.y = std::min(high.y, postHeight / scale.y);
+        if (marked.kind != ModelCollider::Foliage && low.y <= 0) {
+            high.y = std::max(high.y, lowest / scale.y);
+        }
         collider->centre = (low + high) / 2.0f;
         collider->size = high - low;
         if (marked.kind != ModelCollider::Foliage) {
@@ -52,8 +60,6 @@ void FitColliders(Transform& prop, const Model& model) {
         }
     }
 }
-
-}  // namespace
 
 Ref<SceneObject> PlantProp(const Template& prop, const Asset<Model>& model,
                            const Placement& placement, float scale) {

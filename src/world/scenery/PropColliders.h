@@ -15,4 +15,7 @@ class Model;
 Ref<SceneObject> PlantProp(const Template& prop, const Asset<Model>& model,
                            const Placement& placement, float scale);
 
+/// Adds below `prop` the colliders that its model marks, fitted to its scale as it is now.
+void FitColliders(Transform& prop, const Model& model);
+
 }  // namespace kerbside

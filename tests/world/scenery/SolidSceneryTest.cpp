@@ -23,10 +23,11 @@
 namespace kerbside {
 namespace {
 
-/// One model that the dressings plant, with the prop that carries it and the scales it is given.
+/// One model that the dressings plant, with the prop that carries it and the scales it is given,
+/// or that a template places by hand with `ModelColliders`.
 struct PropKind {
     std::string model;
-    std::string prop = "Scenery/Prop";
+    std::string prop = "Scenery/Prop";  ///< Empty for one placed by hand.
     Vec2 scale{1};
     bool onPavement = false;  ///< Some copies stand where a vehicle that leaves the road comes.
 };
@@ -34,13 +35,18 @@ struct PropKind {
 /// Metres from the kerb within which a vehicle that leaves the road is still in play.
 constexpr float pavement = 5.2f;
 
-
 void FindPlantings(const Value& node, std::map<std::string, PropKind>& kinds) {
     if (node.IsList()) {
         for (const Value& item : node.Items()) FindPlantings(item, kinds);
         return;
     }
     if (!node.IsMap()) return;
+    const Value* components = node.Find("components");
+    if (const Value* model = node.Find("model");
+        model && components && components->Find("ModelColliders")) {
+        const PropKind kind{model->AsText(), ""};
+        kinds.try_emplace(kind.model + " placed by hand", kind);
+    }
     for (const auto& [key, value] : node.Entries()) {
         if (key != "Dressing") {
             FindPlantings(value, kinds);
@@ -69,7 +75,11 @@ std::vector<PropKind> PlantedKinds() {
     const auto folder = Launch::ShippedAssets() / "templates";
     std::map<std::string, PropKind> kinds;
     for (const auto& file : files::ListTree(folder, ".yaml")) {
-        if (files::Read(file).value_or("").find("Dressing:") == std::string::npos) continue;
+        const std::string text = files::Read(file).value_or("");
+        if (text.find("Dressing:") == std::string::npos &&
+            text.find("ModelColliders") == std::string::npos) {
+            continue;
+        }
         FindPlantings(yaml::Load(file), kinds);
     }
     std::vector<PropKind> list;
@@ -116,7 +126,8 @@ protected:
     /// none is. What stands on something that lets a vehicle through, such as a tree on a knoll,
     /// is out of its way.
     static Bounds SolidPart(const Model& model, const Template& prop) {
-        if (prop.Get<Collider>()) return {model.Whole().bounds.min, model.Whole().bounds.max};
+        if (prop && prop.Get<Collider>())
+            return {model.Whole().bounds.min, model.Whole().bounds.max};
         Bounds largest;
         const auto volume = [](const Bounds& box) {
             return box.Size().x * box.Size().y * box.Size().z;
@@ -213,7 +224,7 @@ TEST_P(SolidScenery, StopsOrTurnsAsideEveryVehicleAtAnySpeedAndKeepsItOnItsWheel
     ASSERT_TRUE(model) << kind.model;
     const Template prop(kind.prop);
     if (kind.onPavement && model->Whole().bounds.Size().y * kind.scale.y > groundClearance) {
-        EXPECT_TRUE(prop.Get<Collider>() || !model->Data().colliders.empty())
+        EXPECT_TRUE((prop && prop.Get<Collider>()) || !model->Data().colliders.empty())
             << kind.model << " stands beside the road unmarked as solid or as foliage";
     }
     const std::vector<float> scales = kind.scale.x == kind.scale.y
@@ -221,7 +232,11 @@ TEST_P(SolidScenery, StopsOrTurnsAsideEveryVehicleAtAnySpeedAndKeepsItOnItsWheel
                                           : std::vector{kind.scale.x, kind.scale.y};
 
     for (const float scale : scales) {
-        const Ref<SceneObject> planted = PlantProp(prop, model, {}, scale);
+        const Ref<SceneObject> planted =
+            kind.prop.empty()
+                ? Spawn(fmt::format("{{model: {}, components: {{ModelColliders: {{}}}}}}",
+                                    kind.model))
+                : PlantProp(prop, model, {}, scale);
         ASSERT_TRUE(planted);
         const Bounds seen{model->Whole().bounds.min * scale, model->Whole().bounds.max * scale};
         Bounds target = SolidPart(*model, prop);
