@@ -269,7 +269,7 @@ TEST_P(SolidScenery, StopsOrTurnsAsideEveryVehicleAtAnySpeedAndKeepsItOnItsWheel
 }
 
 void PrintTo(const PropKind& kind, std::ostream* out) {
-    *out << kind.model << " on " << kind.prop;
+    *out << kind.model << (kind.prop.empty() ? " placed by hand" : " on " + kind.prop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, SolidScenery, testing::ValuesIn(PlantedKinds()));
