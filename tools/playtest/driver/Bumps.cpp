@@ -1,0 +1,20 @@
+#include "playtest/driver/Bumps.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace kerbside::playtest {
+
+void Bumps::Describe(TypeInfo<Bumps>&) {}
+
+void Bumps::OnCollisionEnter(const Collision& collision) {
+    const Collider& other = collision.other;
+    if (other.trigger || other.GetComponent<CharacterController>()) return;
+    const int ground = Project::Current().LayerIndex("Ground");
+    if (other.Layer() == ground) return;
+    touched.push_back(other.GetTransform().Root().Name() + "/" + other.GetObject().Name());
+}
+
+}  // namespace kerbside::playtest

@@ -1,0 +1,326 @@
+#include "playtest/driver/Newcomer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/Time.h"
+#include "engine/physics/Car.h"
+#include "engine/scene/TypeRegistry.h"
+#include "level/rule/CarParkGameRule.h"
+#include "playtest/driver/ManoeuvrePlanner.h"
+#include "playtest/driver/TestDriver.h"
+
+namespace kerbside::playtest {
+
+namespace {
+
+constexpr double lookEvery = 0.1;
+constexpr double reaction = 0.25;
+
+// A newcomer's pace, in metres a second and metres a second squared.
+constexpr float cruising = 8.5f;
+constexpr float cornering = 1.6f;
+constexpr float braking = 2.2f;
+/// Metres kept clear ahead, on top of a second's travel.
+constexpr float gap = 3.5f;
+
+constexpr LegFollower::Pace manoeuvring{.topSpeed = 3, .cornering = 0.8f, .braking = 1.2f};
+constexpr LegFollower::Pace backing{.topSpeed = 1.6f, .cornering = 0.5f, .braking = 1.2f};
+
+/// Metres from a bay at which it starts to plan its way in.
+constexpr float bayReach = 32;
+/// Metres to the right of the lane's kerb where it likes to drive.
+constexpr float laneDepth = 3;
+
+constexpr int arcsEachWay = 14;
+
+float Ahead(const GroundPose& from, Vec2 point) {
+    return glm::dot(point - from.position, from.Forward());
+}
+
+}  // namespace
+
+Newcomer::Newcomer() {
+    if (!TypeRegistry::Global().Find(typeid(Bumps))) TypeRegistry::Global().Add<Bumps>();
+}
+
+Newcomer::~Newcomer() {
+    hands.LetGo();
+}
+
+double Newcomer::SecondsAtTheWheel() const {
+    return firstControl < 0 ? 0 : Time::Now() - firstControl;
+}
+
+void Newcomer::Drive() {
+    if (TestDriver::TapAdvertisementAway()) return;
+    TestDriver::TapTipAway();
+    if (rule != CarParkGameRule::single) {
+        // Another level, or the same one again: nothing seen before holds.
+        memory = std::make_unique<Memory>();
+        bumps = nullptr;
+        glances.clear();
+        last.reset();
+        plan.clear();
+        bay = nullptr;
+    }
+    rule = CarParkGameRule::single;
+    if (!rule || !rule->userCar) return;
+    const Car& car = *rule->userCar;
+    if (!bumps) {
+        bumps = car.GetComponent<Bumps>();
+        if (!bumps) bumps = car.GetObject().AddComponent<Bumps>();
+        vehicle = FootprintOf(car);
+    }
+
+    const double now = Time::Now();
+    if (!TestDriver::CanSeeAndDrive(*rule)) {
+        hands.LetGo();
+        glances.clear();
+        last.reset();
+        nextLook = now;
+        nextDecision = now + reaction;
+        return;
+    }
+    if (firstControl < 0) firstControl = now;
+
+    constexpr double rounding = 1e-6;
+    if (now + rounding >= nextLook) {
+        glances.push_back(eyes.Look(car));
+        nextLook += lookEvery;
+    }
+    if (now + rounding < nextDecision) return;
+    nextDecision += lookEvery;
+    while (!glances.empty() && glances.front().time <= now - reaction + rounding) {
+        Perceive(glances.front());
+        glances.pop_front();
+    }
+    if (last) Decide(car);
+}
+
+void Newcomer::Perceive(const Glance& glance) {
+    memory->seen.Take(glance);
+    if (last) {
+        const auto seconds = static_cast<float>(glance.time - last->time);
+        const Vec2 moved = glance.vehicle.position - last->vehicle.position;
+        speed = glm::dot(moved, glance.vehicle.Forward()) / seconds;
+        turning = WrapRadians(glance.vehicle.heading - last->vehicle.heading) / seconds;
+    }
+    last = glance;
+}
+
+void Newcomer::Decide(const Car& car) {
+    // It reckons where the vehicle has got to since it was seen.
+    const float lag = static_cast<float>(Time::Now() - last->time);
+    const float curvature = std::abs(speed) > 0.3f ? turning / speed : 0;
+    pose = last->vehicle.Advanced(speed * lag, curvature);
+
+    if (Park(car) || Chase(car)) return;
+    Cruise(car);
+}
+
+void Newcomer::Cruise(const Car& car) {
+    const double now = Time::Now();
+    if (now < backingUntil) return Steer(car, 0, 1, true);
+
+    const float limit = std::tan(Radians(car.SteerLimit())) / car.Wheelbase() * 0.9f;
+    constexpr float reach = 30;
+    const Footprint& body = *vehicle;
+    // The road it needs clear ahead to stop in, with a little to spare; more counts for nothing.
+    const float enough =
+        Clamp(speed * speed / (2 * braking) + gap + 2 * std::abs(speed), 12, reach);
+
+    struct Choice {
+        float curvature = 0;
+        float clear = 0;
+        float score = -1e9f;
+    };
+    Choice best;
+    for (int i = -arcsEachWay; i <= arcsEachWay; ++i) {
+        const float k = limit * static_cast<float>(i) / arcsEachWay;
+        float clear = reach;
+        float penalty = 0;
+        for (float along = 0.5f; along <= reach; along += 0.75f) {
+            const GroundPose at = pose.Advanced(along, k);
+            const Vec2 nose = at.position + at.Forward() * body.front;
+            bool blocked = false;
+            for (const float side : {-1.f, 0.f, 1.f}) {
+                const SightMap::Cell cell =
+                    memory->seen.At(nose + at.Right() * side * (body.halfWidth + 0.4f));
+                if (cell.surface == Surface::Solid || cell.surface == Surface::Verge)
+                    blocked = true;
+                if (cell.surface == Surface::Unseen && along > body.front + 4) blocked = true;
+                if (along > enough) continue;
+                if (cell.surface == Surface::Pavement) penalty += 2;
+                if (side == 0 && cell.surface == Surface::Road && along > 3) {
+                    // On the right of the road, the kerb nearest runs the same way as the vehicle.
+                    const bool rightKerb =
+                        std::abs(WrapRadians(cell.kerbHeading - at.heading)) < pi / 2;
+                    penalty += rightKerb ? std::abs(cell.depth - laneDepth) * 0.3f : 2.f;
+                }
+            }
+            if (blocked) {
+                clear = along;
+                break;
+            }
+        }
+        float score =
+            std::floor(std::min(clear, enough)) * 4 - penalty - std::abs(k - lastCurvature) * 20;
+        if (last->arrow) {
+            const float end = pose.heading + k * reach;
+            score -= std::abs(WrapRadians(end - *last->arrow)) * 3;
+        }
+        if (score > best.score) best = {k, clear, score};
+    }
+
+    // Slow enough to stop short of what it cannot see past, and to take the bend gently.
+    const float room = std::max(best.clear - gap - std::abs(speed), 0.f);
+    float wanted = std::min({cruising, std::sqrt(2 * braking * room),
+                             std::sqrt(cornering / std::max(std::abs(best.curvature), 1e-3f))});
+    if (wanted < 0.6f) wanted = 0;
+    lastCurvature = best.curvature;
+
+    // Stuck before something: back up a little and look again.
+    if (wanted == 0 && std::abs(speed) < 0.2f) {
+        if (stuckSince < 0) stuckSince = now;
+        if (now - stuckSince > 2) {
+            backingUntil = now + 2.5;
+            stuckSince = -1;
+        }
+    } else {
+        stuckSince = -1;
+    }
+    if (std::getenv("NEWCOMER_DEBUG"))
+        std::fprintf(stderr,
+                     "%.1f pose %.1f,%.1f h%.0f v%.1f k%.3f clear %.1f want %.1f arrow %.0f\n", now,
+                     pose.position.x, pose.position.y, Degrees(pose.heading), speed, best.curvature,
+                     best.clear, wanted, last->arrow ? Degrees(*last->arrow) : 999.f);
+    if (std::getenv("NEWCOMER_DEBUG")) {
+        const SightMap::Cell c = memory->seen.At(pose.Advanced(6).position);
+        std::fprintf(stderr, "   cell %d depth %.1f kerb %.0f\n", static_cast<int>(c.surface),
+                     c.depth, Degrees(c.kerbHeading));
+    }
+    Steer(car, best.curvature, wanted, false);
+}
+
+bool Newcomer::Park(const Car& car) {
+    const double now = Time::Now();
+    const Mark* nearest = nullptr;
+    for (const Mark& mark : last->bays) {
+        if (!nearest || Distance(mark.pose.position, pose.position) <
+                            Distance(nearest->pose.position, pose.position)) {
+            nearest = &mark;
+        }
+    }
+    if (!nearest || Distance(nearest->pose.position, pose.position) > bayReach) {
+        bay = nullptr;
+        plan.clear();
+        return false;
+    }
+    if (nearest->object != bay) {
+        bay = nearest->object;
+        plan.clear();
+        nextPlan = 0;
+        bestParking = 0;
+        stillSince = -1;
+    }
+
+    const Footprint& body = *vehicle;
+    const GroundPose target = nearest->pose.Advanced((body.back - body.front) / 2);
+    if (plan.empty()) {
+        const bool there = Distance(target.position, pose.position) < 1.2f &&
+                           std::abs(WrapRadians(target.heading - pose.heading)) < 0.2f;
+        if (there || now < nextPlan) {
+            // Waits for the bay to take it; when the bar stops filling, it tries again.
+            Halt(car);
+            if (stillSince < 0) stillSince = now;
+            if (last->parking > bestParking + 0.01f) {
+                bestParking = last->parking;
+                stillSince = now;
+            }
+            if (now - stillSince > 3) {
+                nextPlan = 0;
+                stillSince = -1;
+                bestParking = 0;
+                if (there) {
+                    // Off by too little to see: out a few metres, and in again.
+                    Leg out{.points = {}, .reverse = true};
+                    for (float d = 0; d <= 4; d += 0.5f) out.points.push_back({pose.Advanced(-d)});
+                    plan.emplace_back(std::move(out), backing, 0);
+                }
+            }
+            return true;
+        }
+        memory->obstacles.BeginPlan();
+        const std::optional<Manoeuvre> legs = PlanManoeuvre(body, memory->obstacles, pose, target);
+        if (!legs) {
+            nextPlan = now + 1;
+            Leg out{.points = {}, .reverse = true};
+            for (float d = 0; d <= 3; d += 0.5f) out.points.push_back({pose.Advanced(-d)});
+            plan.emplace_back(std::move(out), backing, 0);
+        } else {
+            for (const Leg& leg : *legs)
+                plan.emplace_back(leg, leg.reverse ? backing : manoeuvring, 0);
+        }
+        stillSince = -1;
+    }
+
+    LegFollower& leg = plan.front();
+    const LegFollower::Advice advice = leg.Follow(pose, std::abs(speed));
+    if (advice.remaining < 0.1f) {
+        plan.pop_front();
+        Halt(car);
+        return true;
+    }
+    if (std::abs(advice.offset) > 1.2f) {
+        plan.clear();
+        nextPlan = 0;
+        Halt(car);
+        return true;
+    }
+    Steer(car, advice.curvature, std::max(advice.speed, 0.45f), leg.IsReverse());
+    return true;
+}
+
+bool Newcomer::Chase(const Car& car) {
+    for (const Mark& thief : last->thieves) {
+        const Vec2 offset = thief.pose.position - pose.position;
+        const float ahead = Ahead(pose, thief.pose.position);
+        if (ahead < 2 || ahead < std::abs(glm::dot(offset, pose.Right())) ||
+            glm::length(offset) > 30)
+            continue;
+        const float across = glm::dot(offset, pose.Right());
+        Steer(car, 2 * across / glm::dot(offset, offset), cruising, false);
+        return true;
+    }
+    return false;
+}
+
+void Newcomer::Steer(const Car& car, float curvature, float wanted, bool reverse) {
+    const float angle = Degrees(std::atan(curvature * car.Wheelbase()));
+    const float steering = Clamp(angle / std::max(car.SteerLimit(), 1.f), -1, 1);
+
+    const float gear = reverse ? -1 : 1;
+    const float now = speed * gear;
+    Pedal pedal = Pedal::None;
+    if (wanted == 0) {
+        pedal =
+            std::abs(speed) < 1.5f ? Pedal::Handbrake : (speed > 0 ? Pedal::Back : Pedal::Forward);
+    } else if (now < -0.1f) {
+        // Rolling the wrong way: the brake first.
+        pedal = Pedal::Handbrake;
+    } else if (now < wanted - 0.3f) {
+        pedal = reverse ? Pedal::Back : Pedal::Forward;
+    } else if (now > wanted + 1) {
+        pedal = now < 1.5f ? Pedal::Handbrake : (reverse ? Pedal::Forward : Pedal::Back);
+    }
+    hands.Press(car, steering, pedal, static_cast<float>(lookEvery));
+}
+
+void Newcomer::Halt(const Car& car) {
+    Steer(car, 0, 0, false);
+}
+
+}  // namespace kerbside::playtest
