@@ -1,6 +1,7 @@
 #include "playtest/driver/Newcomer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,87 +122,106 @@ void Newcomer::Decide(const Car& car) {
     Cruise(car);
 }
 
+Newcomer::Arc Newcomer::Look(float curvature, float reach, float enough) const {
+    const Footprint& body = *vehicle;
+    const float wide = body.halfWidth + 0.4f;
+    // Where the body could touch something: the nose leads, the sides sweep inside a turn.
+    const std::array<Vec2, 7> corners{Vec2(-wide, body.front),    Vec2(0, body.front),
+                                      Vec2(wide, body.front),     Vec2(-wide, body.front / 2),
+                                      Vec2(wide, body.front / 2), Vec2(-wide, -body.back),
+                                      Vec2(wide, -body.back)};
+    Arc arc{curvature, reach, reach, reach, 0};
+    for (float along = 0.5f; along <= reach; along += 0.75f) {
+        const GroundPose at = pose.Advanced(along, curvature);
+        const auto place = [&](Vec2 corner) {
+            return at.position + at.Right() * corner.x + at.Forward() * corner.y;
+        };
+        for (std::size_t i = 0; i < corners.size() && arc.solidClear == reach; ++i) {
+            if (memory->seen.At(place(corners[i])).surface == Surface::Solid)
+                arc.solidClear = along;
+        }
+        if (arc.roadClear < reach) continue;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const SightMap::Cell cell = memory->seen.At(place(corners[i]));
+            if (cell.surface == Surface::Verge ||
+                (cell.surface == Surface::Unseen && along > body.front + 4)) {
+                arc.roadClear = along;
+            }
+            if (along > enough) continue;
+            if (cell.surface == Surface::Pavement) arc.penalty += 2;
+            // In a yard, far from any kerb, there is no lane to keep to.
+            if (i == 1 && cell.surface == Surface::Road && along > 3 && cell.depth < 7) {
+                // On the right of the road, the kerb nearest runs the same way as the vehicle.
+                const bool rightKerb =
+                    std::abs(WrapRadians(cell.kerbHeading - at.heading)) < pi / 2;
+                arc.penalty += rightKerb ? std::abs(cell.depth - laneDepth) * 0.3f : 2.f;
+            }
+        }
+        if (std::max({arc.roadClear, arc.solidClear, arc.trafficClear}) < reach) break;
+    }
+    return arc;
+}
+
 void Newcomer::Cruise(const Car& car) {
     const double now = Time::Now();
     if (now < backingUntil) return Steer(car, 0, 1, true);
 
     const float limit = std::tan(Radians(car.SteerLimit())) / car.Wheelbase() * 0.9f;
     constexpr float reach = 30;
-    const Footprint& body = *vehicle;
     // The road it needs clear ahead to stop in, with a little to spare; more counts for nothing.
     const float enough =
         Clamp(speed * speed / (2 * braking) + gap + 2 * std::abs(speed), 12, reach);
+    // It waits behind a vehicle on the road; only once that has stood for a while does it look
+    // for a way round.
+    const bool goRound = now < goingRoundUntil;
 
-    struct Choice {
-        float curvature = 0;
-        float clear = 0;
-        float score = -1e9f;
-    };
-    Choice best;
+    Arc best;
+    float bestScore = -1e9f;
     for (int i = -arcsEachWay; i <= arcsEachWay; ++i) {
-        const float k = limit * static_cast<float>(i) / arcsEachWay;
-        float clear = reach;
-        float penalty = 0;
-        for (float along = 0.5f; along <= reach; along += 0.75f) {
-            const GroundPose at = pose.Advanced(along, k);
-            const Vec2 nose = at.position + at.Forward() * body.front;
-            bool blocked = false;
-            for (const float side : {-1.f, 0.f, 1.f}) {
-                const SightMap::Cell cell =
-                    memory->seen.At(nose + at.Right() * side * (body.halfWidth + 0.4f));
-                if (cell.surface == Surface::Solid || cell.surface == Surface::Verge)
-                    blocked = true;
-                if (cell.surface == Surface::Unseen && along > body.front + 4) blocked = true;
-                if (along > enough) continue;
-                if (cell.surface == Surface::Pavement) penalty += 2;
-                if (side == 0 && cell.surface == Surface::Road && along > 3) {
-                    // On the right of the road, the kerb nearest runs the same way as the vehicle.
-                    const bool rightKerb =
-                        std::abs(WrapRadians(cell.kerbHeading - at.heading)) < pi / 2;
-                    penalty += rightKerb ? std::abs(cell.depth - laneDepth) * 0.3f : 2.f;
-                }
-            }
-            if (blocked) {
-                clear = along;
-                break;
-            }
-        }
-        float score =
-            std::floor(std::min(clear, enough)) * 4 - penalty - std::abs(k - lastCurvature) * 20;
+        const Arc arc = Look(limit * static_cast<float>(i) / arcsEachWay, reach, enough);
+        const float clear =
+            std::min({arc.roadClear, arc.solidClear, goRound ? arc.trafficClear : reach});
+        float score = std::floor(std::min(clear, enough)) * 4 - arc.penalty -
+                      std::abs(arc.curvature - lastCurvature) * 20;
         if (last->arrow) {
-            const float end = pose.heading + k * reach;
-            score -= std::abs(WrapRadians(end - *last->arrow)) * 3;
+            const float end = pose.heading + arc.curvature * 10;
+            score -= std::abs(WrapRadians(end - *last->arrow)) * 8;
         }
-        if (score > best.score) best = {k, clear, score};
+        if (score > bestScore) {
+            best = arc;
+            bestScore = score;
+        }
     }
 
     // Slow enough to stop short of what it cannot see past, and to take the bend gently.
-    const float room = std::max(best.clear - gap - std::abs(speed), 0.f);
+    const float clear = std::min({best.roadClear, best.solidClear, best.trafficClear});
+    const float room = std::max(clear - gap - std::abs(speed), 0.f);
     float wanted = std::min({cruising, std::sqrt(2 * braking * room),
                              std::sqrt(cornering / std::max(std::abs(best.curvature), 1e-3f))});
     if (wanted < 0.6f) wanted = 0;
     lastCurvature = best.curvature;
 
-    // Stuck before something: back up a little and look again.
     if (wanted == 0 && std::abs(speed) < 0.2f) {
         if (stuckSince < 0) stuckSince = now;
-        if (now - stuckSince > 2) {
-            backingUntil = now + 2.5;
+        const bool behindSomething = best.trafficClear < std::min(best.roadClear, best.solidClear);
+        if (behindSomething && now - stuckSince > 4) {
+            goingRoundUntil = now + 6;
+            stuckSince = -1;
+        } else if (!behindSomething && now - stuckSince > 2) {
+            // Nose against the kerb or unsure of the way: back up a little and look again.
+            backingUntil = now + 1.5;
             stuckSince = -1;
         }
     } else {
         stuckSince = -1;
     }
     if (std::getenv("NEWCOMER_DEBUG"))
-        std::fprintf(stderr,
-                     "%.1f pose %.1f,%.1f h%.0f v%.1f k%.3f clear %.1f want %.1f arrow %.0f\n", now,
-                     pose.position.x, pose.position.y, Degrees(pose.heading), speed, best.curvature,
-                     best.clear, wanted, last->arrow ? Degrees(*last->arrow) : 999.f);
-    if (std::getenv("NEWCOMER_DEBUG")) {
-        const SightMap::Cell c = memory->seen.At(pose.Advanced(6).position);
-        std::fprintf(stderr, "   cell %d depth %.1f kerb %.0f\n", static_cast<int>(c.surface),
-                     c.depth, Degrees(c.kerbHeading));
-    }
+        std::fprintf(
+            stderr,
+            "%.1f pose %.1f,%.1f h%.0f v%.1f k%.3f road %.1f solid %.1f want %.1f arrow %.0f%s\n",
+            now, pose.position.x, pose.position.y, Degrees(pose.heading), speed, best.curvature,
+            best.roadClear, best.solidClear, wanted, last->arrow ? Degrees(*last->arrow) : 999.f,
+            goRound ? " round" : "");
     Steer(car, best.curvature, wanted, false);
 }
 

@@ -41,6 +41,15 @@ private:
     /// What it makes of a glance, a reaction time after it was taken.
     void Perceive(const Glance& glance);
     void Decide(const Car& car);
+    /// How far a vehicle may go on one steady turn.
+    struct Arc {
+        float curvature = 0;
+        float roadClear = 0;     ///< Metres before the nose leaves what it has seen of the road.
+        float solidClear = 0;    ///< Metres before the body would touch something that stands.
+        float trafficClear = 0;  ///< Metres before it would touch a vehicle that drives itself.
+        float penalty = 0;       ///< For the pavement, and for a place off the lane.
+    };
+    Arc Look(float curvature, float reach, float enough) const;
     void Cruise(const Car& car);
     bool Park(const Car& car);
     bool Chase(const Car& car);
@@ -73,6 +82,7 @@ private:
     float lastCurvature = 0;
     double stuckSince = -1;
     double backingUntil = 0;
+    double goingRoundUntil = 0;
 
     Ref<Transform> bay;
     Plan plan;

@@ -5,6 +5,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "world/roads/RoadLayout.h"
+#include "world/traffic/Motorist.h"
+#include "world/traffic/NPCCarGuider.h"
 
 namespace kerbside::playtest {
 
@@ -29,6 +31,12 @@ Ref<RoadLayout> TileOf(const Collider& collider) {
     return nullptr;
 }
 
+/// Traffic and a guide car move on by themselves.
+bool IsDriven(const Collider& collider) {
+    const Transform& root = collider.GetTransform().Root();
+    return root.GetComponent<NPCCarGuider>() || root.GetComponent<Motorist>();
+}
+
 }  // namespace
 
 void SightMap::Take(const Glance& glance) {
@@ -36,7 +44,9 @@ void SightMap::Take(const Glance& glance) {
         if (sight.collider && sight.collider->GetComponent<CharacterController>()) continue;
         const glm::ivec2 at = CellOf({sight.point.x, sight.point.z}, cellSize);
         Known& known = Classify(at, sight);
-        const Surface now = sight.isSolid ? Surface::Solid : known.ground;
+        const Surface now = !sight.isSolid              ? known.ground
+                            : IsDriven(*sight.collider) ? Surface::Vehicle
+                                                        : Surface::Solid;
         if (known.cell.surface == now) continue;
         known.cell = {now, known.groundDepth, known.groundHeading};
         Touch(at);
@@ -91,8 +101,16 @@ SightMap::Cell SightMap::At(Vec2 place) const {
 }
 
 bool SightMap::IsBlocked(Vec2 place) {
-    const Surface surface = At(place).surface;
-    return surface == Surface::Solid || surface == Surface::Verge;
+    // A careful driver keeps half a metre from what stands.
+    constexpr float margin = 0.5f;
+    for (const Vec2& offset :
+         {Vec2(0), Vec2(margin, 0), Vec2(-margin, 0), Vec2(0, margin), Vec2(0, -margin)}) {
+        const Surface surface = At(place + offset).surface;
+        if (surface == Surface::Solid || surface == Surface::Vehicle ||
+            (surface == Surface::Verge && offset == Vec2(0)))
+            return true;
+    }
+    return false;
 }
 
 bool SightMap::HasChanged(glm::ivec2 patch) {

@@ -9,7 +9,8 @@
 namespace kerbside::playtest {
 
 /// What a patch of ground looked like when it was last seen.
-enum class Surface : std::uint8_t { Unseen, Road, Pavement, Verge, Solid };
+/// A vehicle that drives by itself is waited for rather than gone round.
+enum class Surface : std::uint8_t { Unseen, Road, Pavement, Verge, Solid, Vehicle };
 
 /// A driver's memory of the ground that it has seen: where the road runs, how far in from the
 /// kerb, and where something stands. Each glance adds to it; seeing the ground again where
