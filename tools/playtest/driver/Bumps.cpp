@@ -12,8 +12,10 @@ void Bumps::Describe(TypeInfo<Bumps>&) {}
 void Bumps::OnCollisionEnter(const Collision& collision) {
     const Collider& other = collision.other;
     if (other.trigger || other.GetComponent<CharacterController>()) return;
-    const int ground = Project::Current().LayerIndex("Ground");
-    if (other.Layer() == ground) return;
+    const Project& project = Project::Current();
+    if (other.Layer() == project.LayerIndex("Ground") ||
+        other.Layer() == project.LayerIndex("Foliage"))
+        return;
     touched.push_back(other.GetTransform().Root().Name() + "/" + other.GetObject().Name());
 }
 

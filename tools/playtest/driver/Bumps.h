@@ -8,7 +8,7 @@
 namespace kerbside::playtest {
 
 /// Put on a vehicle, it counts what solid it runs into: buildings, scenery and other vehicles.
-/// The ground and people are left out, and so is a thief, who is there to be caught.
+/// The ground, tree crowns and people are left out, and so is a thief, who is there to be caught.
 class Bumps : public Component {
 public:
     static void Describe(TypeInfo<Bumps>& type);

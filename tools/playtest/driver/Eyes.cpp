@@ -73,7 +73,9 @@ std::vector<Sight> Eyes::LookAlong(const Camera& camera, const Car& car) const {
             const Ray ray = camera.RayThrough(pixel);
             const auto hit =
                 PerRun<Physics>().CastRay(ray.origin, ray.direction, sightDistance, drawn);
-            if (!hit || hit->collider->trigger) continue;
+            // A crown hides what is below it, and is no more in the way than the sky.
+            if (!hit || hit->collider->trigger || foliage.Contains(hit->collider->Layer()))
+                continue;
             // The vehicle hides what lies behind it.
             if (&hit->collider->GetTransform().Root() == &own) continue;
             sights.push_back({hit->point, hit->collider, !ground.Contains(hit->collider->Layer())});

@@ -55,6 +55,7 @@ private:
     LayerMask drawn = ~LayerMask::Of({"UI", "Sensor", "Reach", "Bounds"});
     LayerMask ground = LayerMask::Of({"Ground"});
     LayerMask walls = LayerMask::Of({"Building"});
+    LayerMask foliage = LayerMask::Of({"Foliage"});
 };
 
 }  // namespace kerbside::playtest

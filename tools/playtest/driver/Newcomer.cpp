@@ -287,6 +287,10 @@ bool Newcomer::Park(const Car& car) {
         stillSince = -1;
     }
 
+    if (std::getenv("NEWCOMER_DEBUG"))
+        std::fprintf(stderr, "%.1f park pose %.1f,%.1f h%.0f v%.1f target %.1f,%.1f h%.0f legs %zu bar %.2f\n", now,
+                     pose.position.x, pose.position.y, Degrees(pose.heading), speed, target.position.x,
+                     target.position.y, Degrees(target.heading), plan.size(), last->parking);
     LegFollower& leg = plan.front();
     const LegFollower::Advice advice = leg.Follow(pose, std::abs(speed));
     if (advice.remaining < 0.1f) {
