@@ -119,7 +119,7 @@ void Newcomer::Decide(const Car& car) {
     pose = last->vehicle.Advanced(speed * lag, curvature);
 
     if (Park(car) || Chase(car)) return;
-    Cruise(car);
+    Cruise(car, last->arrow, cruising, 8);
 }
 
 Newcomer::Arc Newcomer::Look(float curvature, float reach, float enough) const {
@@ -162,15 +162,18 @@ Newcomer::Arc Newcomer::Look(float curvature, float reach, float enough) const {
     return arc;
 }
 
-void Newcomer::Cruise(const Car& car) {
+void Newcomer::Cruise(const Car& car, std::optional<float> aim, float pace, float pull) {
     const double now = Time::Now();
     if (now < backingUntil) return Steer(car, 0, 1, true);
 
     const float limit = std::tan(Radians(car.SteerLimit())) / car.Wheelbase() * 0.9f;
-    constexpr float reach = 30;
+    // In a hurry, it looks further ahead and trusts the brakes more.
+    const bool hurry = pace > cruising;
+    const float reach = hurry ? 45 : 30;
+    const float brakes = hurry ? 2 * braking : braking;
     // The road it needs clear ahead to stop in, with a little to spare; more counts for nothing.
     const float enough =
-        Clamp(speed * speed / (2 * braking) + gap + 2 * std::abs(speed), 12, reach);
+        Clamp(speed * speed / (2 * brakes) + gap + 2 * std::abs(speed), 12, reach);
     // It waits behind a vehicle on the road; only once that has stood for a while does it look
     // for a way round.
     const bool goRound = now < goingRoundUntil;
@@ -183,9 +186,9 @@ void Newcomer::Cruise(const Car& car) {
             std::min({arc.roadClear, arc.solidClear, goRound ? arc.trafficClear : reach});
         float score = std::floor(std::min(clear, enough)) * 4 - arc.penalty -
                       std::abs(arc.curvature - lastCurvature) * 20;
-        if (last->arrow) {
+        if (aim) {
             const float end = pose.heading + arc.curvature * 10;
-            score -= std::abs(WrapRadians(end - *last->arrow)) * 8;
+            score -= std::abs(WrapRadians(end - *aim)) * pull;
         }
         if (score > bestScore) {
             best = arc;
@@ -196,7 +199,7 @@ void Newcomer::Cruise(const Car& car) {
     // Slow enough to stop short of what it cannot see past, and to take the bend gently.
     const float clear = std::min({best.roadClear, best.solidClear, best.trafficClear});
     const float room = std::max(clear - gap - std::abs(speed), 0.f);
-    float wanted = std::min({cruising, std::sqrt(2 * braking * room),
+    float wanted = std::min({pace, std::sqrt(2 * brakes * room),
                              std::sqrt(cornering / std::max(std::abs(best.curvature), 1e-3f))});
     if (wanted < 0.6f) wanted = 0;
     lastCurvature = best.curvature;
@@ -288,9 +291,11 @@ bool Newcomer::Park(const Car& car) {
     }
 
     if (std::getenv("NEWCOMER_DEBUG"))
-        std::fprintf(stderr, "%.1f park pose %.1f,%.1f h%.0f v%.1f target %.1f,%.1f h%.0f legs %zu bar %.2f\n", now,
-                     pose.position.x, pose.position.y, Degrees(pose.heading), speed, target.position.x,
-                     target.position.y, Degrees(target.heading), plan.size(), last->parking);
+        std::fprintf(
+            stderr,
+            "%.1f park pose %.1f,%.1f h%.0f v%.1f target %.1f,%.1f h%.0f legs %zu bar %.2f\n", now,
+            pose.position.x, pose.position.y, Degrees(pose.heading), speed, target.position.x,
+            target.position.y, Degrees(target.heading), plan.size(), last->parking);
     LegFollower& leg = plan.front();
     const LegFollower::Advice advice = leg.Follow(pose, std::abs(speed));
     if (advice.remaining < 0.1f) {
@@ -309,17 +314,20 @@ bool Newcomer::Park(const Car& car) {
 }
 
 bool Newcomer::Chase(const Car& car) {
+    // The nearest thief seen ahead is run down along the road, as fast as the vehicle goes.
+    const Mark* nearest = nullptr;
+    float nearestDistance = 80;
     for (const Mark& thief : last->thieves) {
-        const Vec2 offset = thief.pose.position - pose.position;
-        const float ahead = Ahead(pose, thief.pose.position);
-        if (ahead < 2 || ahead < std::abs(glm::dot(offset, pose.Right())) ||
-            glm::length(offset) > 30)
-            continue;
-        const float across = glm::dot(offset, pose.Right());
-        Steer(car, 2 * across / glm::dot(offset, offset), cruising, false);
-        return true;
+        const float distance = Distance(thief.pose.position, pose.position);
+        if (Ahead(pose, thief.pose.position) > 0 && distance < nearestDistance) {
+            nearest = &thief;
+            nearestDistance = distance;
+        }
     }
-    return false;
+    if (!nearest) return false;
+    const Vec2 way = nearest->pose.position - pose.position;
+    Cruise(car, std::atan2(way.x, way.y), car.topSpeed / 3.6f * 0.95f, 25);
+    return true;
 }
 
 void Newcomer::Steer(const Car& car, float curvature, float wanted, bool reverse) {

@@ -50,7 +50,9 @@ private:
         float penalty = 0;       ///< For the pavement, and for a place off the lane.
     };
     Arc Look(float curvature, float reach, float enough) const;
-    void Cruise(const Car& car);
+    /// Along the road at up to `pace` metres a second, and where it forks, the way nearest the
+    /// heading `aim`, which pulls the harder the greater `pull` is.
+    void Cruise(const Car& car, std::optional<float> aim, float pace, float pull);
     bool Park(const Car& car);
     bool Chase(const Car& car);
     /// Sets the keys for the coming tenth of a second.
