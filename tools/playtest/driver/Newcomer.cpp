@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/base/Time.h"
 #include "engine/physics/Car.h"
@@ -32,6 +30,8 @@ constexpr LegFollower::Pace backing{.topSpeed = 1.6f, .cornering = 0.5f, .brakin
 
 /// Metres from a bay at which it starts to plan its way in.
 constexpr float bayReach = 32;
+/// Metres within which it would rather back up than drive on when it sees no way into a bay.
+constexpr float closeToBay = 10;
 /// Metres to the right of the lane's kerb where it likes to drive.
 constexpr float laneDepth = 3;
 
@@ -172,8 +172,7 @@ void Newcomer::Cruise(const Car& car, std::optional<float> aim, float pace, floa
     const float reach = hurry ? 45 : 30;
     const float brakes = hurry ? 2 * braking : braking;
     // The road it needs clear ahead to stop in, with a little to spare; more counts for nothing.
-    const float enough =
-        Clamp(speed * speed / (2 * brakes) + gap + 2 * std::abs(speed), 12, reach);
+    const float enough = Clamp(speed * speed / (2 * brakes) + gap + 2 * std::abs(speed), 12, reach);
     // It waits behind a vehicle on the road; only once that has stood for a while does it look
     // for a way round.
     const bool goRound = now < goingRoundUntil;
@@ -218,13 +217,6 @@ void Newcomer::Cruise(const Car& car, std::optional<float> aim, float pace, floa
     } else {
         stuckSince = -1;
     }
-    if (std::getenv("NEWCOMER_DEBUG"))
-        std::fprintf(
-            stderr,
-            "%.1f pose %.1f,%.1f h%.0f v%.1f k%.3f road %.1f solid %.1f want %.1f arrow %.0f%s\n",
-            now, pose.position.x, pose.position.y, Degrees(pose.heading), speed, best.curvature,
-            best.roadClear, best.solidClear, wanted, last->arrow ? Degrees(*last->arrow) : 999.f,
-            goRound ? " round" : "");
     Steer(car, best.curvature, wanted, false);
 }
 
@@ -255,7 +247,14 @@ bool Newcomer::Park(const Car& car) {
     if (plan.empty()) {
         const bool there = Distance(target.position, pose.position) < 1.2f &&
                            std::abs(WrapRadians(target.heading - pose.heading)) < 0.2f;
-        if (there || now < nextPlan) {
+        const float away = Distance(target.position, pose.position);
+        if (!there && now < nextPlan) {
+            // No way in seen from here yet: on along the road for a better look.
+            if (away > closeToBay) return false;
+            Halt(car);
+            return true;
+        }
+        if (there) {
             // Waits for the bay to take it; when the bar stops filling, it tries again.
             Halt(car);
             if (stillSince < 0) stillSince = now;
@@ -279,7 +278,8 @@ bool Newcomer::Park(const Car& car) {
         memory->obstacles.BeginPlan();
         const std::optional<Manoeuvre> legs = PlanManoeuvre(body, memory->obstacles, pose, target);
         if (!legs) {
-            nextPlan = now + 1;
+            nextPlan = now + 0.5;
+            if (away > closeToBay) return false;
             Leg out{.points = {}, .reverse = true};
             for (float d = 0; d <= 3; d += 0.5f) out.points.push_back({pose.Advanced(-d)});
             plan.emplace_back(std::move(out), backing, 0);
@@ -290,12 +290,6 @@ bool Newcomer::Park(const Car& car) {
         stillSince = -1;
     }
 
-    if (std::getenv("NEWCOMER_DEBUG"))
-        std::fprintf(
-            stderr,
-            "%.1f park pose %.1f,%.1f h%.0f v%.1f target %.1f,%.1f h%.0f legs %zu bar %.2f\n", now,
-            pose.position.x, pose.position.y, Degrees(pose.heading), speed, target.position.x,
-            target.position.y, Degrees(target.heading), plan.size(), last->parking);
     LegFollower& leg = plan.front();
     const LegFollower::Advice advice = leg.Follow(pose, std::abs(speed));
     if (advice.remaining < 0.1f) {
