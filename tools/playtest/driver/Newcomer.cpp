@@ -32,7 +32,7 @@ constexpr LegFollower::Pace backing{.topSpeed = 1.6f, .cornering = 0.5f, .brakin
 constexpr float bayReach = 32;
 /// Metres within which it would rather back up than drive on when it sees no way into a bay.
 constexpr float closeToBay = 10;
-/// Metres to the right of the lane's kerb where it likes to drive.
+/// Metres in from the right-hand kerb where it likes to drive.
 constexpr float laneDepth = 3;
 
 constexpr int arcsEachWay = 14;
@@ -266,12 +266,8 @@ bool Newcomer::Park(const Car& car) {
                 nextPlan = 0;
                 stillSince = -1;
                 bestParking = 0;
-                if (there) {
-                    // Off by too little to see: out a few metres, and in again.
-                    Leg out{.points = {}, .reverse = true};
-                    for (float d = 0; d <= 4; d += 0.5f) out.points.push_back({pose.Advanced(-d)});
-                    plan.emplace_back(std::move(out), backing, 0);
-                }
+                // Off by too little to see: out a few metres, and in again.
+                if (there) BackOut(4);
             }
             return true;
         }
@@ -280,9 +276,7 @@ bool Newcomer::Park(const Car& car) {
         if (!legs) {
             nextPlan = now + 0.5;
             if (away > closeToBay) return false;
-            Leg out{.points = {}, .reverse = true};
-            for (float d = 0; d <= 3; d += 0.5f) out.points.push_back({pose.Advanced(-d)});
-            plan.emplace_back(std::move(out), backing, 0);
+            BackOut(3);
         } else {
             for (const Leg& leg : *legs)
                 plan.emplace_back(leg, leg.reverse ? backing : manoeuvring, 0);
@@ -305,6 +299,12 @@ bool Newcomer::Park(const Car& car) {
     }
     Steer(car, advice.curvature, std::max(advice.speed, 0.45f), leg.IsReverse());
     return true;
+}
+
+void Newcomer::BackOut(float metres) {
+    Leg out{.points = {}, .reverse = true};
+    for (float back = 0; back <= metres; back += 0.5f) out.points.push_back({pose.Advanced(-back)});
+    plan.emplace_back(std::move(out), backing, 0);
 }
 
 bool Newcomer::Chase(const Car& car) {

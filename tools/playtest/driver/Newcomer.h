@@ -54,6 +54,8 @@ private:
     /// heading `aim`, which pulls the harder the greater `pull` is.
     void Cruise(const Car& car, std::optional<float> aim, float pace, float pull);
     bool Park(const Car& car);
+    /// Plans a few metres straight back.
+    void BackOut(float metres);
     bool Chase(const Car& car);
     /// Sets the keys for the coming tenth of a second.
     void Steer(const Car& car, float curvature, float speed, bool reverse);
