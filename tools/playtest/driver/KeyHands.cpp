@@ -13,14 +13,16 @@ namespace {
 
 constexpr std::array<const char*, 5> names{"A", "D", "W", "S", "Space"};
 
-/// As the wheels come back by themselves: never slower than this many seconds from full lock.
+// How the wheels feel to the hands: they turn in over the vehicle's steering time, and come back
+// by themselves 1.8 times as fast, or in this many seconds from full lock if that is sooner.
+constexpr float recentring = 1.8f;
 constexpr float slowestRecentring = 0.12f;
 
 }  // namespace
 
 void KeyHands::Press(const Car& car, float steering, Pedal pedal, float seconds) {
     const float in = seconds / car.steerTime;
-    const float back = seconds * std::max(1.8f / car.steerTime, 1 / slowestRecentring);
+    const float back = seconds * std::max(recentring / car.steerTime, 1 / slowestRecentring);
     const auto after = [&](int turn) {
         if (turn != 0) return Clamp(wheels + turn * in, -1, 1);
         return wheels > 0 ? std::max(wheels - back, 0.f) : std::min(wheels + back, 0.f);
