@@ -245,9 +245,9 @@ bool Newcomer::Park(const Car& car) {
     const Footprint& body = *vehicle;
     const GroundPose target = nearest->pose.Advanced((body.back - body.front) / 2);
     if (plan.empty()) {
-        const bool there = Distance(target.position, pose.position) < 1.2f &&
-                           std::abs(WrapRadians(target.heading - pose.heading)) < 0.2f;
         const float away = Distance(target.position, pose.position);
+        const bool there =
+            away < 1.2f && std::abs(WrapRadians(target.heading - pose.heading)) < 0.2f;
         if (!there && now < nextPlan) {
             // No way in seen from here yet: on along the road for a better look.
             if (away > closeToBay) return false;
@@ -267,7 +267,7 @@ bool Newcomer::Park(const Car& car) {
                 stillSince = -1;
                 bestParking = 0;
                 // Off by too little to see: out a few metres, and in again.
-                if (there) BackOut(4);
+                BackOut(4);
             }
             return true;
         }
