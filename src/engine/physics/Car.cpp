@@ -19,6 +19,9 @@ constexpr float gasTime = 0.4f;
 constexpr float brakeTime = 0.18f;
 constexpr float releaseTime = 0.08f;
 constexpr float recentring = 1.8f;  ///< Times as fast as steering in.
+/// Seconds from full lock back to straight at most: a slow rack must still let go of a corner
+/// before a tap on the key turns the vehicle further than meant.
+constexpr float longestRecentring = 0.12f;
 
 /// Sideways m/s² allowed for each degree of full lock; always less than the tyres can hold.
 constexpr float corneringPerDegree = 0.17f;
@@ -147,8 +150,9 @@ void Car::ChooseDirection(float speed) {
 void Car::Steer() {
     const float wanted = Clamp(steerInput, -1, 1);
     const bool returning = (wanted - steering) * steering < 0;
-    steering =
-        MoveTowards(steering, wanted, (returning ? recentring : 1) * Time::Delta() / steerTime);
+    const float rate =
+        returning ? std::max(recentring / steerTime, 1 / longestRecentring) : 1 / steerTime;
+    steering = MoveTowards(steering, wanted, rate * Time::Delta());
 
     // The inner wheel turns further, so that all four roll round one point.
     const float slope = std::tan(Radians(SteerAngle()));

@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <map>
+
+#include "engine/base/Time.h"
 #include "engine/content/Template.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Body.h"
@@ -76,6 +80,51 @@ TEST_P(EveryBus, TheCabCameraSitsAtTheDriversEye) {
     Run(3s);
     const Vec3 eye = car->GetTransform().Find("Body/Eye")->Position();
     EXPECT_THAT(Camera::Main()->GetTransform().Position(), IsNear(eye, 0.005f));
+}
+
+TEST_P(EveryBus, LetsGoOfTheSteeringQuicklyAndATapTurnsItALittle) {
+    const Ref<Car> car = Deliver(0);
+    const auto forward = [&] { return car->GetTransform().Forward(); };
+
+    // A tap as a newcomer gives one at a town's pace, then coasting.
+    Drive(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return car->Speed() >= 30; }));
+    const Vec3 before = forward();
+    Drive(0, 1);
+    Run(200ms);
+    Drive(0, 0);
+    Run(1s);
+    const float tap = Angle(forward(), before);
+
+    // From full lock, until the wheels point straight again.
+    Drive(0, 1);
+    Run(1s);
+    Drive(0, 0);
+    const double letGo = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return car->SteerAngle() == 0; }, 1s));
+    const auto recentring = static_cast<float>(Time::Now() - letGo);
+
+    const auto lockAt = [&](float kmh) {
+        car->GetBody().SetVelocity(forward() * kmh / 3.6f);
+        return car->SteerLimit();
+    };
+    const float slowLock = lockAt(15);
+    const float fastLock = lockAt(50);
+    std::printf("%s: tap %.2f deg, recentring %.3f s, lock %.1f deg at 15 km/h, %.1f at 50\n",
+                Key().c_str(), tap, recentring, slowLock, fastLock);
+    EXPECT_LT(recentring, 0.15f) << Key();
+
+    // The van and the coach as players found them within reason.
+    struct Feel {
+        float tap, slowLock, fastLock;
+    };
+    const std::map<std::string, Feel> known{{"car1", {5.26f, 38, 6.6f}},
+                                            {"car6", {4.2f, 46, 13.2f}}};
+    if (const auto feel = known.find(Key()); feel != known.end()) {
+        EXPECT_NEAR(tap, feel->second.tap, 0.1f * feel->second.tap);
+        EXPECT_NEAR(slowLock, feel->second.slowLock, 0.1f * feel->second.slowLock);
+        EXPECT_NEAR(fastLock, feel->second.fastLock, 0.1f * feel->second.fastLock);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, EveryBus, testing::Range(1, 9));

@@ -36,7 +36,9 @@ GroundPose PoseOf(const Transform& transform) {
     return {FromAbove(transform.Position()), Radians(Yaw(transform.Forward()))};
 }
 
-Footprint Measure(const Car& car) {
+}  // namespace
+
+Footprint FootprintOf(const Car& car) {
     const Collider& cube = *car.GetObject().FindChild("ParkCube")->GetComponent<Collider>();
     const float middle = cube.GetTransform().LocalPosition().z + cube.centre.z;
     const Vec3 half = cube.size * cube.GetTransform().LocalScale() / 2.f;
@@ -46,8 +48,6 @@ Footprint Measure(const Car& car) {
             .turningRadius = car.Wheelbase() / std::tan(Radians(car.maxSteerAngle))};
 }
 
-}  // namespace
-
 GroundPose RearAxleOf(const Car& car) {
     return PoseOf(car.GetTransform()).Advanced(car.RearAxleOffset());
 }
@@ -56,7 +56,7 @@ bool IsHalted(Ref<NPCCarGuider> guide) {
     return guide && (guide->stoped || guide->state != NPCCarGuider::NpcCarState::run);
 }
 
-Navigator::Navigator(CarParkGameRule& rule) : rule(rule), vehicle(Measure(*rule.userCar)) {
+Navigator::Navigator(CarParkGameRule& rule) : rule(rule), vehicle(FootprintOf(*rule.userCar)) {
     if (rule.roadMapCreator) lane = rule.roadMapCreator->Lane();
     if (const Ref<TownTraffic> town = FindComponent<TownTraffic>()) streets.emplace(*town);
 }

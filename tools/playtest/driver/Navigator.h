@@ -31,6 +31,9 @@ using Plan = std::deque<LegFollower>;
 /// The pose of the middle of a car's rear axle.
 GroundPose RearAxleOf(const Car& car);
 
+/// The outline of a car's body around its rear axle, and how tightly it can turn.
+Footprint FootprintOf(const Car& car);
+
 /// Whether there is a guide car that is not going to move out of the way.
 bool IsHalted(Ref<NPCCarGuider> guide);
 

@@ -41,16 +41,16 @@ float SpeedInTraffic(const Car& car, LayerMask traffic) {
     return hit ? std::max(hit->distance - closest, 2.f) : std::numeric_limits<float>::max();
 }
 
-bool CanSeeAndDrive(const CarParkGameRule& rule) {
-    return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
-}
-
 }  // namespace
 
 TestDriver::TestDriver() {
     steering.Register(Registry::Driving, "Horizontal");
     throttle.Register(Registry::Driving, "Vertical");
     brake.RegisterButton(Registry::Driving, "Jump");
+}
+
+bool TestDriver::CanSeeAndDrive(const CarParkGameRule& rule) {
+    return rule.userCar && rule.userCar->canControl && rule.uiCtrl->startBlack->alpha < 0.5f;
 }
 
 bool TestDriver::IsLevelOver() {

@@ -26,9 +26,13 @@ public:
 
     /// Returns whether there was one. A video is watched to its end instead.
     static bool TapAdvertisementAway();
+    /// Once a tip has been shown for long enough.
+    static void TapTipAway();
+
+    /// Whether the vehicle answers the controls and the screen has faded in.
+    static bool CanSeeAndDrive(const CarParkGameRule& rule);
 
 private:
-    void TapTipAway();
     bool IsParked() const;
     // These head straight for a thief who is close ahead, and return whether there is one.
     bool RunDownThief(const Car& car);
