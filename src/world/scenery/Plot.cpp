@@ -26,7 +26,9 @@ constexpr float halfTile = grid::tileSize / 2;
 }  // namespace
 
 Plot::Plot(const Transform& tile, Transform& bed, std::string modelFolder)
-    : bed(bed), modelFolder(std::move(modelFolder)), road(tile.GetComponent<RoadLayout>()) {
+    : bed(bed),
+      modelFolder(std::move(modelFolder)),
+      road(tile.GetComponentInParents<RoadLayout>()) {
     const Vec2 cell = grid::CellAt(tile.Position());
     chance.seed(static_cast<uint32_t>(static_cast<int>(cell.x * 1000 + cell.y)));
     for (const Ref<Clearing>& clearing : tile.GetComponentsInChildren<Clearing>()) {

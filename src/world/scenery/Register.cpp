@@ -7,6 +7,7 @@
 #include "world/scenery/SceneChanger.h"
 #include "world/scenery/Spinner.h"
 #include "world/scenery/Surroundings.h"
+#include "world/scenery/Variants.h"
 
 namespace kerbside {
 
@@ -17,6 +18,7 @@ void RegisterScenery(TypeRegistry& types) {
     types.Add<SceneChanger>();
     types.Add<Spinner>();
     types.Add<Surroundings>();
+    types.Add<Variants>();
 }
 
 }  // namespace kerbside

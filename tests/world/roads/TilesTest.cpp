@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/GameTest.h"
 #include "world/roads/Map.h"
+#include "world/roads/RoadLayout.h"
 #include "world/roads/RoadMapCreator.h"
 #include "world/roads/RoadMapLoader.h"
 
@@ -58,6 +59,28 @@ TEST_P(Tiles, TheLaneIsSolidAndClearAndThereIsNoWayOffTheRoadButThroughItsBounds
             ASSERT_FALSE(physics.CastRay(eye, outward, 2.5f, LayerMask::Of({"Building"})));
             ASSERT_FALSE(physics.CastRay(eye, outward, 5, LayerMask::Of({"Bounds"})));
             ASSERT_TRUE(physics.CastRay(eye, outward, 130, LayerMask::Of({"Bounds"})));
+        }
+    }
+}
+
+// Whoever leaves the road meets something solid, a wall or a parapet, before the bounds: looked
+// for from the pavement outwards, every metre along every kerb.
+TEST_P(Tiles, TheBoundsLieBehindSomethingSolidAllAlongTheKerbs) {
+    Physics& physics = PerRun<Physics>();
+    const LayerMask marked = LayerMask::Of({"Prop", "Building", "Bounds"});
+    const LayerMask bounds = LayerMask::Of({"Bounds"});
+    for (const Ref<Map>& tile : road->loadmap) {
+        const Transform& place = tile->GetTransform();
+        for (const Polyline& kerb :
+             tile->GetComponent<RoadLayout>()->Lines(RoadLayout::Guide::Kerbs)) {
+            for (float along = 0.5f; along < kerb.Length(); along += 1) {
+                const Vec3 outward = place.DirectionToWorld(kerb.RightAt(along));
+                const Vec3 pavement = place.PointToWorld(kerb.PointAt(along)) + outward * 0.5f;
+                SCOPED_TRACE(tile->Name() + " at " + testing::PrintToString(pavement));
+                const auto hit = physics.CastRay(pavement + axis::up * 0.4f, outward, 12, marked);
+                ASSERT_TRUE(hit);
+                EXPECT_FALSE(bounds.Contains(hit->collider->Layer())) << hit->distance << " m";
+            }
         }
     }
 }
