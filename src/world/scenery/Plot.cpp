@@ -16,6 +16,9 @@ namespace {
 
 /// Metres from the kerb. Only what is asked to stands nearer, where vehicles may drive.
 constexpr float roadBounds = 5.2f;
+/// Metres from the kerb to the near face of the wall, hedge or bank that ends the verge. What stands
+/// beyond it keeps behind it, so that nothing from the far side reaches through onto the verge.
+constexpr float roadEdge = 4.9f;
 /// Metres by which a packed row moves on to look for room.
 constexpr float shuffle = 0.5f;
 /// Metres by which the ground below one thing may rise.
@@ -100,7 +103,7 @@ bool Plot::TryPlace(const Planting& planting, const Specimen& specimen, Vec3 pos
     const Footprint footprint{position + rotation * Flat(specimen.claim.Centre()),
                               Vec2(size.x, size.z) / 2.0f, rotation};
     const bool onVerge = planting.offset < roadBounds;
-    const float fromKerb = onVerge ? planting.offset - 1 : roadBounds - 1.5f;
+    const float fromKerb = onVerge ? planting.offset - 1 : roadEdge;
     if (!specimen.model || !HasRoom(footprint, fromKerb)) return false;
     taken.push_back(footprint);
 

@@ -16,6 +16,31 @@
 namespace kerbside {
 namespace {
 
+/// Looks outwards from the pavement, every metre along every kerb of the tiles, for what a vehicle
+/// that left the road would meet first, and gives the places where that is the bounds.
+std::vector<std::string> WhereTheBoundsComeFirst(const std::vector<Ref<Map>>& tiles) {
+    Physics& physics = PerRun<Physics>();
+    const LayerMask marked = LayerMask::Of({"Prop", "Building", "Bounds"});
+    const LayerMask bounds = LayerMask::Of({"Bounds"});
+    std::vector<std::string> places;
+    for (const Ref<Map>& tile : tiles) {
+        const auto layout = tile->GetComponent<RoadLayout>();
+        if (!layout) continue;
+        const Transform& place = tile->GetTransform();
+        for (const Polyline& kerb : layout->Lines(RoadLayout::Guide::Kerbs)) {
+            for (float along = 0.5f; along < kerb.Length(); along += 1) {
+                const Vec3 outward = place.DirectionToWorld(kerb.RightAt(along));
+                const Vec3 pavement = place.PointToWorld(kerb.PointAt(along)) + outward * 0.5f;
+                const auto hit = physics.CastRay(pavement + axis::up * 0.4f, outward, 12, marked);
+                if (hit && bounds.Contains(hit->collider->Layer())) {
+                    places.push_back(tile->Name() + " at " + testing::PrintToString(pavement));
+                }
+            }
+        }
+    }
+    return places;
+}
+
 /// Every tile, driven in both directions, in one of the four environments.
 class Tiles : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -63,26 +88,9 @@ TEST_P(Tiles, TheLaneIsSolidAndClearAndThereIsNoWayOffTheRoadButThroughItsBounds
     }
 }
 
-// Whoever leaves the road meets something solid, a wall or a parapet, before the bounds: looked
-// for from the pavement outwards, every metre along every kerb.
+// Whoever leaves the road meets something solid, a wall or a parapet, before the bounds.
 TEST_P(Tiles, TheBoundsLieBehindSomethingSolidAllAlongTheKerbs) {
-    Physics& physics = PerRun<Physics>();
-    const LayerMask marked = LayerMask::Of({"Prop", "Building", "Bounds"});
-    const LayerMask bounds = LayerMask::Of({"Bounds"});
-    for (const Ref<Map>& tile : road->loadmap) {
-        const Transform& place = tile->GetTransform();
-        for (const Polyline& kerb :
-             tile->GetComponent<RoadLayout>()->Lines(RoadLayout::Guide::Kerbs)) {
-            for (float along = 0.5f; along < kerb.Length(); along += 1) {
-                const Vec3 outward = place.DirectionToWorld(kerb.RightAt(along));
-                const Vec3 pavement = place.PointToWorld(kerb.PointAt(along)) + outward * 0.5f;
-                SCOPED_TRACE(tile->Name() + " at " + testing::PrintToString(pavement));
-                const auto hit = physics.CastRay(pavement + axis::up * 0.4f, outward, 12, marked);
-                ASSERT_TRUE(hit);
-                EXPECT_FALSE(bounds.Contains(hit->collider->Layer())) << hit->distance << " m";
-            }
-        }
-    }
+    EXPECT_THAT(WhereTheBoundsComeFirst(road->loadmap), testing::IsEmpty());
 }
 
 TEST_P(Tiles, OnlyTheChosenEnvironmentIsPlanted) {
@@ -111,6 +119,13 @@ TEST_P(Tiles, TheViewStaysWithinItsBudgetOfTriangles) {
 
 INSTANTIATE_TEST_SUITE_P(, Tiles, testing::Values("Town", "Farmland", "Canyon", "Alpine"),
                          [](const auto& test) { return test.param; });
+
+// In free mode's town too, where the quays leave the promenade open and the park has no bounds.
+TEST_F(GameTest, TheTownsBoundsLieBehindSomethingSolidAllAlongTheKerbs) {
+    const Ref<SceneObject> town = Spawn("template: Town/Plan");
+    Run(0.3s);
+    EXPECT_THAT(WhereTheBoundsComeFirst(town->GetComponentsInChildren<Map>()), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kerbside
