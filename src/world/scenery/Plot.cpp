@@ -16,9 +16,9 @@ namespace {
 
 /// Metres from the kerb. Only what is asked to stands nearer, where vehicles may drive.
 constexpr float roadBounds = 5.2f;
-/// Metres from the kerb to the near face of the wall, hedge or bank that ends the verge. What stands
+/// Metres from the kerb to the far face of the wall, hedge or bank that ends the verge. What stands
 /// beyond it keeps behind it, so that nothing from the far side reaches through onto the verge.
-constexpr float roadEdge = 4.9f;
+constexpr float roadEdge = 5.3f;
 /// Metres by which a packed row moves on to look for room.
 constexpr float shuffle = 0.5f;
 /// Metres by which the ground below one thing may rise.
