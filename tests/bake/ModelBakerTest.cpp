@@ -149,6 +149,35 @@ TEST_F(Models, PartsHavePivotsAndFarForms) {
     EXPECT_EQ(CountTriangles(mill, Detail::Far), 14u);
 }
 
+TEST_F(Models, AColliderFitsWhatItsItemMakesWhereverAPieceIsUsed) {
+    AddFile("Scenery/Trees", R"(pieces: {Tree: {shapes: [
+        {box: [0.5, 3, 0.5], collider: post},
+        {blob: 1, at: [0, 3.5, 0], collider: foliage},
+        {box: 0.2, at: [1, 0, 0], detail: near}]}}
+models:
+  Avenue: {shapes: [{use: Tree, at: [10, 0, 0]}, {use: Tree, rotate: 90, scale: 2}]}
+  Bench: {collider: box, shapes: [{box: [0.1, 0.5, 0.4], at: [0.8, 0, 0], mirror: x}]}
+  Gate: {shapes: [{box: [0.1, 0.5, 0.4], at: [0.8, 0, 0], mirror: x, collider: box}]})");
+
+    const ModelData avenue = BakeModel(library, "Scenery/Avenue");
+    ASSERT_EQ(avenue.colliders.size(), 4u);
+    EXPECT_EQ(avenue.colliders[0].kind, ModelCollider::Post);
+    EXPECT_LT(Distance(avenue.colliders[0].bounds.min, {9.75f, 0, -0.25f}), 0.01f);
+    EXPECT_LT(Distance(avenue.colliders[0].bounds.max, {10.25f, 3, 0.25f}), 0.01f);
+    EXPECT_EQ(avenue.colliders[1].kind, ModelCollider::Foliage);
+    EXPECT_NEAR(avenue.colliders[3].bounds.max.y, 9, 0.2f);
+
+    // A mark on a group takes in the copies within it; a mark on a copied item is copied too.
+    const ModelData bench = BakeModel(library, "Scenery/Bench");
+    ASSERT_EQ(bench.colliders.size(), 1u);
+    EXPECT_LT(Distance(bench.colliders[0].bounds.max, {0.85f, 0.5f, 0.2f}), 0.01f);
+    EXPECT_LT(Distance(bench.colliders[0].bounds.min, {-0.85f, 0, -0.2f}), 0.01f);
+    EXPECT_EQ(BakeModel(library, "Scenery/Gate").colliders.size(), 2u);
+
+    const ModelData decoded = *ModelData::Decode(bench.Encode());
+    EXPECT_EQ(decoded.colliders[0].bounds.max, bench.colliders[0].bounds.max);
+}
+
 TEST_F(Models, MirroredTextStillReadsProperly) {
     const std::string sign = "text: L, height: 1, slot: ink, ";
     const ModelData mirrored =
@@ -174,6 +203,7 @@ TEST_F(Models, AMistakeIsReportedWithItsFileLineAndName) {
         {"{use: Nothing}", "Nothing"},
         {"{use: It, with: {size: 1}}", "size"},
         {"{use: It}", "uses itself"},
+        {"{box: 1, collider: wall}", "wall"},
     };
     for (const auto& [item, name] : cases) {
         const std::string model = "\n    shapes:\n      - " + item;

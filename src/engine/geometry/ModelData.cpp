@@ -9,7 +9,7 @@
 namespace kerbside {
 namespace {
 
-constexpr std::string_view signature = "kerbside model 1\n";
+constexpr std::string_view signature = "kerbside model 2\n";
 
 template <class T>
 concept Plain = std::is_arithmetic_v<T>;
@@ -28,8 +28,10 @@ void TransferFields(Stream& stream, T& record) {
         stream(record.slot, record.translucent, record.vertices, record.indices);
     } else if constexpr (std::is_same_v<Record, ModelPart>) {
         stream(record.name, record.pivot, record.bounds, record.nearMeshes, record.farMeshes);
+    } else if constexpr (std::is_same_v<Record, ModelCollider>) {
+        stream(record.kind, record.bounds);
     } else {
-        stream(record.parts, record.bounds);
+        stream(record.parts, record.bounds, record.colliders);
     }
 }
 

@@ -49,10 +49,23 @@ struct ModelPart {
     std::optional<std::vector<SubMesh>> farMeshes;
 };
 
+/// A simple solid that stands for some of a model's shapes, for physics rather than for drawing.
+struct ModelCollider {
+    enum Kind : std::uint8_t {
+        Box,      ///< Fills its bounds.
+        Post,     ///< An upright round post within its bounds.
+        Foliage,  ///< Fills its bounds, but blocks only the view.
+    };
+
+    std::uint8_t kind = Box;
+    ModelBounds bounds;  ///< In the model's space.
+};
+
 /// A model as `bake` writes it and the game loads it; see docs/models.md.
 struct ModelData {
     std::vector<ModelPart> parts;
     ModelBounds bounds;  ///< Of all parts, each standing at its pivot.
+    std::vector<ModelCollider> colliders;
 
     const ModelPart* FindPart(std::string_view name) const;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "world/roads/RoadGrid.h"
 #include "world/roads/RoadLayout.h"
 #include "world/scenery/Clearing.h"
 #include "world/scenery/Planting.h"
+#include "world/scenery/PropColliders.h"
 
 namespace kerbside {
 
@@ -109,15 +109,12 @@ bool Plot::TryPlace(const Planting& planting, const Specimen& specimen, Vec3 pos
 
     position.y = road ? road->GroundHeight(position) : 0;
     const Ref<SceneObject> copy =
-        Instantiate(planting.prop, {bed, bed.PointToWorld(position), bed.Rotation() * rotation});
-    copy->GetTransform().SetLocalScale(Vec3(specimen.scale));
-    const auto renderer = copy->GetComponent<MeshRenderer>();
-    renderer->SetModel(specimen.model);
+        PlantProp(planting.prop, specimen.model,
+                  {bed, bed.PointToWorld(position), bed.Rotation() * rotation}, specimen.scale);
+    if (!copy) return true;
     const float shade = 1 - Draw(0, planting.fade);
-    renderer->tint = {shade, shade, shade};
-    if (const auto collider = copy->GetComponent<Collider>()) {
-        collider->centre = specimen.model->Whole().bounds.Centre();
-        collider->size = specimen.model->Whole().bounds.Size();
+    if (const auto renderer = copy->GetComponent<MeshRenderer>()) {
+        renderer->tint = {shade, shade, shade};
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsTest.h"
+#include "engine/scene/Project.h"
 #include "playtest/driver/ObstacleMap.h"
 #include "playtest/driver/Survey.h"
 
@@ -43,6 +44,15 @@ TEST_F(Survey, APlanSeesWhatWasPutMovedOrHiddenSinceTheLast) {
     // The vehicle's own parts are not in its way.
     crate->SetTag("Player");
     EXPECT_TRUE(FitsInANewPlan());
+}
+
+TEST_F(Survey, ACrownOverheadIsNoObstacleButATrunkIs) {
+    const Ref<SceneObject> crown = Block({0, 4, 2}, Vec3(4));
+    crown->SetLayer(Project::Current().LayerIndex("Foliage"));
+    EXPECT_TRUE(FitsInANewPlan());
+    const Ref<SceneObject> trunk = Block({0, 1, 3.5f}, {0.6f, 2, 0.6f});
+    trunk->SetLayer(Project::Current().LayerIndex("Prop"));
+    EXPECT_FALSE(FitsInANewPlan());
 }
 
 TEST_F(Survey, AThingOnABodyIsLookedAtAfreshInEveryPlan) {

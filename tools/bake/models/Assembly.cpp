@@ -129,6 +129,26 @@ Assembly MakeContent(Item& item, const Context& context) {
     return group;
 }
 
+ModelCollider::Kind ReadColliderKind(Item& item) {
+    const std::string word = item.Word("collider");
+    if (word == "box") return ModelCollider::Box;
+    if (word == "post") return ModelCollider::Post;
+    if (word == "foliage") return ModelCollider::Foliage;
+    item.Raw("collider").Fail(fmt::format("unknown collider '{}'", word));
+}
+
+/// Around the corners of `bounds` as the matrix places them.
+ModelBounds Placed(const ModelBounds& bounds, const Mat4& matrix) {
+    ModelBounds placed;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                         corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        placed.Include(matrix * Vec4(point, 1));
+    }
+    return placed;
+}
+
 Mat4 ReadPose(Item& item) {
     const Value rotate = item.Get("rotate", 0);
     const Vec3 angles = rotate.IsList() ? rotate.AsVec3() : Vec3(0, rotate.AsFloat(), 0);
@@ -149,6 +169,17 @@ void AddCopy(Assembly& into, Item item, const Copy& copy, const Mat4& image, Con
     ApplyTouches(item, content.surface);
     Tint(content.surface, Vec3(copy.tint));
     Transform(content.surface, matrix);
+    for (ModelCollider& collider : content.colliders)
+        collider.bounds = Placed(collider.bounds, matrix);
+    if (item.Has("collider")) {
+        ModelCollider& collider = content.colliders.emplace_back();
+        collider.kind = ReadColliderKind(item);
+        for (const Face& face : content.surface) {
+            for (const Corner& corner : face.corners) collider.bounds.Include(corner.position);
+        }
+        if (collider.bounds.IsEmpty()) item.Fail("a collider needs something to fit");
+    }
+    into.colliders.insert(into.colliders.end(), content.colliders.begin(), content.colliders.end());
     if (item.Has("part")) {
         const Vec3 pivot = item.Has("pivot") ? item["pivot"].AsVec3() : at;
         into.pivots.emplace(context.finish.part, image * Vec4(pivot, 1));

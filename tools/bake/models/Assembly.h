@@ -5,13 +5,16 @@
 
 #include "bake/models/ModelLibrary.h"
 #include "bake/models/Surface.h"
+#include "engine/geometry/ModelData.h"
 
 namespace kerbside::bake {
 
-/// The faces that a definition's items come to, and the pivots of the parts among them.
+/// The faces that a definition's items come to, the pivots of the parts among them, and the solids
+/// that stand in for those marked with `collider`.
 struct Assembly {
     Surface surface;
     std::map<std::string, Vec3> pivots;
+    std::vector<ModelCollider> colliders;
 };
 
 /// Works a definition out with its default parameters. Throws ContentError.

@@ -73,6 +73,7 @@ ModelData ToModelData(const Assembly& assembly) {
         if (!LiesOnGround(face)) byPart[face.finish.part].push_back(&face);
     }
     ModelData model;
+    model.colliders = assembly.colliders;
     for (const auto& [name, faces] : byPart) {
         ModelPart& part = model.parts.emplace_back();
         part.name = name;

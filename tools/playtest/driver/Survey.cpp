@@ -4,6 +4,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Project.h"
 #include "level/rule/LevelTriggers.h"
 #include "playtest/driver/Navigator.h"
 #include "world/traffic/Motorist.h"
@@ -20,6 +21,9 @@ constexpr float margin = 1;
 /// People, traffic and a guide car that is running get out of the way by themselves.
 bool IsInTheWay(Collider& collider) {
     if (collider.trigger) return static_cast<bool>(collider.GetComponent<OutSideTriger>());
+    // A tree's crown and the like stand in the camera's way only.
+    const int vehicles = Project::Current().LayerIndex("Player");
+    if (!PerRun<Physics>().LayersMetBy(vehicles).Contains(collider.Layer())) return false;
     if (collider.GetComponent<CharacterController>() || collider.GetComponent<Motorist>())
         return false;
     const Transform& root = collider.GetTransform().Root();
