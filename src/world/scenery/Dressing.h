@@ -7,8 +7,9 @@
 
 namespace kerbside {
 
-/// Plants scenery over the tile that is its parent, around whatever road that has. It does so when
-/// it starts, by which time the tile has switched off the other environments' dressings.
+/// Plants scenery over the tile, or the part of a tile, that is its parent, around the road that it
+/// lies on. It does so when it starts, by which time the tile has switched off the other
+/// environments' dressings.
 class Dressing : public Component {
 public:
     std::string folder;               ///< Of the plantings' models.

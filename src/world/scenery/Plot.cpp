@@ -16,6 +16,9 @@ namespace {
 
 /// Metres from the kerb. Only what is asked to stands nearer, where vehicles may drive.
 constexpr float roadBounds = 5.2f;
+/// Metres from the kerb to the far face of the wall, hedge or bank that ends the verge. What stands
+/// beyond it keeps behind it, so that nothing from the far side reaches through onto the verge.
+constexpr float roadEdge = 5.3f;
 /// Metres by which a packed row moves on to look for room.
 constexpr float shuffle = 0.5f;
 /// Metres by which the ground below one thing may rise.
@@ -26,7 +29,9 @@ constexpr float halfTile = grid::tileSize / 2;
 }  // namespace
 
 Plot::Plot(const Transform& tile, Transform& bed, std::string modelFolder)
-    : bed(bed), modelFolder(std::move(modelFolder)), road(tile.GetComponent<RoadLayout>()) {
+    : bed(bed),
+      modelFolder(std::move(modelFolder)),
+      road(tile.GetComponentInParents<RoadLayout>()) {
     const Vec2 cell = grid::CellAt(tile.Position());
     chance.seed(static_cast<uint32_t>(static_cast<int>(cell.x * 1000 + cell.y)));
     for (const Ref<Clearing>& clearing : tile.GetComponentsInChildren<Clearing>()) {
@@ -98,7 +103,7 @@ bool Plot::TryPlace(const Planting& planting, const Specimen& specimen, Vec3 pos
     const Footprint footprint{position + rotation * Flat(specimen.claim.Centre()),
                               Vec2(size.x, size.z) / 2.0f, rotation};
     const bool onVerge = planting.offset < roadBounds;
-    const float fromKerb = onVerge ? planting.offset - 1 : roadBounds - 1.5f;
+    const float fromKerb = onVerge ? planting.offset - 1 : roadEdge;
     if (!specimen.model || !HasRoom(footprint, fromKerb)) return false;
     taken.push_back(footprint);
 

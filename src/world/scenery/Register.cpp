@@ -8,6 +8,7 @@
 #include "world/scenery/SceneChanger.h"
 #include "world/scenery/Spinner.h"
 #include "world/scenery/Surroundings.h"
+#include "world/scenery/Variants.h"
 
 namespace kerbside {
 
@@ -19,6 +20,7 @@ void RegisterScenery(TypeRegistry& types) {
     types.Add<SceneChanger>();
     types.Add<Spinner>();
     types.Add<Surroundings>();
+    types.Add<Variants>();
 }
 
 }  // namespace kerbside

@@ -9,11 +9,37 @@
 #include "engine/render/MeshRenderer.h"
 #include "support/GameTest.h"
 #include "world/roads/Map.h"
+#include "world/roads/RoadLayout.h"
 #include "world/roads/RoadMapCreator.h"
 #include "world/roads/RoadMapLoader.h"
 
 namespace kerbside {
 namespace {
+
+/// Looks outwards from the pavement, every metre along every kerb of the tiles, for what a vehicle
+/// that left the road would meet first, and gives the places where that is the bounds.
+std::vector<std::string> WhereTheBoundsComeFirst(const std::vector<Ref<Map>>& tiles) {
+    Physics& physics = PerRun<Physics>();
+    const LayerMask marked = LayerMask::Of({"Prop", "Building", "Bounds"});
+    const LayerMask bounds = LayerMask::Of({"Bounds"});
+    std::vector<std::string> places;
+    for (const Ref<Map>& tile : tiles) {
+        const auto layout = tile->GetComponent<RoadLayout>();
+        if (!layout) continue;
+        const Transform& place = tile->GetTransform();
+        for (const Polyline& kerb : layout->Lines(RoadLayout::Guide::Kerbs)) {
+            for (float along = 0.5f; along < kerb.Length(); along += 1) {
+                const Vec3 outward = place.DirectionToWorld(kerb.RightAt(along));
+                const Vec3 pavement = place.PointToWorld(kerb.PointAt(along)) + outward * 0.5f;
+                const auto hit = physics.CastRay(pavement + axis::up * 0.4f, outward, 12, marked);
+                if (hit && bounds.Contains(hit->collider->Layer())) {
+                    places.push_back(tile->Name() + " at " + testing::PrintToString(pavement));
+                }
+            }
+        }
+    }
+    return places;
+}
 
 /// Every tile, driven in both directions, in one of the four environments.
 class Tiles : public GameTest, public testing::WithParamInterface<std::string> {
@@ -62,6 +88,11 @@ TEST_P(Tiles, TheLaneIsSolidAndClearAndThereIsNoWayOffTheRoadButThroughItsBounds
     }
 }
 
+// Whoever leaves the road meets something solid, a wall or a parapet, before the bounds.
+TEST_P(Tiles, TheBoundsLieBehindSomethingSolidAllAlongTheKerbs) {
+    EXPECT_THAT(WhereTheBoundsComeFirst(road->loadmap), testing::IsEmpty());
+}
+
 TEST_P(Tiles, OnlyTheChosenEnvironmentIsPlanted) {
     for (const Ref<Map>& tile : road->loadmap) {
         int planted = 0;
@@ -88,6 +119,13 @@ TEST_P(Tiles, TheViewStaysWithinItsBudgetOfTriangles) {
 
 INSTANTIATE_TEST_SUITE_P(, Tiles, testing::Values("Town", "Farmland", "Canyon", "Alpine"),
                          [](const auto& test) { return test.param; });
+
+// In free mode's town too, where the quays leave the promenade open and the park has no bounds.
+TEST_F(GameTest, TheTownsBoundsLieBehindSomethingSolidAllAlongTheKerbs) {
+    const Ref<SceneObject> town = Spawn("template: Town/Plan");
+    Run(0.3s);
+    EXPECT_THAT(WhereTheBoundsComeFirst(town->GetComponentsInChildren<Map>()), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kerbside
