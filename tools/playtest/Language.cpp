@@ -12,6 +12,7 @@ const Language& Language::Get() {
         AddPictureWords(words);
         AddPreferenceWords(words);
         AddRandomWords(words);
+        AddSightWords(words);
         return words;
     }();
     return language;

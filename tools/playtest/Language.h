@@ -34,5 +34,6 @@ void AddObjectWords(Language& language);
 void AddPictureWords(Language& language);
 void AddPreferenceWords(Language& language);
 void AddRandomWords(Language& language);
+void AddSightWords(Language& language);
 
 }  // namespace kerbside::playtest
