@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Car.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "level/hud/Tip.h"
-#include "engine/render/MeshRenderer.h"
 #include "level/rule/CarParkGameRule.h"
 #include "world/roads/RoadGrid.h"
 
@@ -14,16 +14,10 @@ namespace {
 
 constexpr float lookAhead = 7;  ///< Metres along the kerb to the point that is steered for.
 
+/// Of the body's collider, which has the vehicle's outline.
 float HalfWidthOf(const Car& car) {
-    float half = 0;
-    for (const Ref<MeshRenderer>& part : car.GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds bounds = part->WorldBounds();
-        if (bounds.IsEmpty()) continue;
-        for (const Vec3& corner : {bounds.min, bounds.max}) {
-            half = std::max(half, std::abs(car.GetTransform().PointToLocal(corner).x));
-        }
-    }
-    return half;
+    const Ref<Collider> body = car.GetComponent<Collider>();
+    return body ? body->size.x * car.GetTransform().Scale().x / 2 : 1;
 }
 
 }  // namespace
@@ -45,7 +39,6 @@ void KerbRun::Drive() {
     if (!rule || !rule->userCar || !rule->userCar->canControl) return;
     const Car& car = *rule->userCar;
     if (tiles.empty()) tiles = FindComponents<RoadLayout>();
-    // Measured while the vehicle stands level, since its bounds are along the world's axes.
     if (halfWidth == 0) halfWidth = HalfWidthOf(car);
 
     const Kerb kerb = KerbBeside(car);
@@ -85,8 +78,8 @@ KerbRun::Kerb KerbRun::KerbBeside(const Car& car) const {
 
 void KerbRun::Steer(const Car& car, Vec3 aim) {
     // The arc from the rear axle through the aim.
-    const Vec3 seen = Flat(car.GetTransform().PointToLocal(aim)) -
-                      axis::forward * car.RearAxleOffset();
+    const Vec3 seen =
+        Flat(car.GetTransform().PointToLocal(aim)) - axis::forward * car.RearAxleOffset();
     const float curvature = 2 * seen.x / std::max(Dot(seen, seen), 1.f);
     const float angle = Degrees(std::atan(curvature * car.Wheelbase()));
     steering.Set(Clamp(angle / car.SteerLimit(), -1, 1));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/Time.h"
+#include "engine/math/Segment.h"
 #include "engine/physics/Car.h"
 #include "engine/render/Camera.h"
 #include "level/rule/CarParkGameRule.h"
@@ -12,26 +13,6 @@
 namespace kerbside::playtest {
 
 namespace {
-
-/// Whether the segment from `from` to `to` passes through the box; it may start inside.
-bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
-    float low = 0;
-    float high = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float step = to[axis] - from[axis];
-        if (std::abs(step) < 1e-6f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float enter = (box.min[axis] - from[axis]) / step;
-        float leave = (box.max[axis] - from[axis]) / step;
-        if (enter > leave) std::swap(enter, leave);
-        low = std::max(low, enter);
-        high = std::min(high, leave);
-        if (low > high) return false;
-    }
-    return true;
-}
 
 /// Where the segment meets a triangle, as a share of its length.
 struct Crossing {
@@ -146,8 +127,9 @@ Sightline::Cover Sightline::CoverOf(Vec3 eye, Vec3 aim, float nearClip) const {
     Cover nearest;
     float nearestAlong = 1;
     for (const Ref<MeshRenderer>& renderer : scenery) {
+        // What is drawn faded lets the vehicle be seen.
         if (!renderer || !renderer->IsEnabled() || !renderer->GetObject().IsActiveInHierarchy() ||
-            !Crosses(renderer->WorldBounds(), eye, aim)) {
+            renderer->tint.a < 0.5f || !Crosses(renderer->WorldBounds(), eye, aim)) {
             continue;
         }
         const auto crossing = Meet(*renderer, eye, aim, start);

@@ -7,6 +7,7 @@
 #include "level/camera/CameraTouchCtrl.h"
 #include "level/camera/CloseUp.h"
 #include "level/camera/OPCamera.h"
+#include "level/camera/SeeThrough.h"
 #include "level/camera/SmoothFollow.h"
 
 namespace kerbside {
@@ -18,6 +19,7 @@ void RegisterCameras(TypeRegistry& types) {
     types.Add<CameraTouchCtrl>();
     types.Add<CloseUp>();
     types.Add<OPCamera>();
+    types.Add<SeeThrough>();
     types.Add<SmoothFollow>();
 }
 

@@ -13,6 +13,8 @@ namespace kerbside {
 namespace {
 
 constexpr float anchorRate = 10;
+/// Metres that the camera keeps in front of an obstacle, so that its near plane does not cut in.
+constexpr float clearance = 0.4f;
 const Vec3 seatAngles{349, 0, 0};
 
 /// Where the camera sits relative to a vehicle's "FirstPersonCameraTarget".
@@ -132,6 +134,10 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
     if (!isFirstPerson) {
         Trail(ignoreTimedeltaTime);
         if (isDetectWall) AvoidWalls();
+        // A cut lands where the camera settles, so it never starts out behind a wall.
+        if (ignoreTimedeltaTime && AnchorPoint) {
+            AnchorPoint->SetLocalPosition(positionOffset + crossWallOffset);
+        }
     } else if (firstPersonTarget) {
         GetTransform().SetPosition(firstPersonTarget->Position());
         GetTransform().SetForward(firstPersonTarget->Forward());
@@ -202,9 +208,15 @@ void SmoothFollow::Trail(bool atOnce) {
 
 void SmoothFollow::AvoidWalls() {
     const Transform& rig = GetTransform();
-    const auto wall =
-        PerRun<Physics>().CastLine(target->Position(), rig.PointToWorld(positionOffset), cullLayer);
-    crossWallOffset = wall ? rig.PointToLocal(wall->point) - positionOffset : Vec3();
+    const Vec3 aim = target->Position();
+    const auto wall = PerRun<Physics>().CastLine(aim, rig.PointToWorld(positionOffset), cullLayer);
+    if (!wall) {
+        crossWallOffset = {};
+        return;
+    }
+    const Vec3 back = aim - wall->point;
+    const Vec3 stand = wall->point + Normalised(back) * std::min(clearance, Length(back));
+    crossWallOffset = rig.PointToLocal(stand) - positionOffset;
 }
 
 }  // namespace kerbside

@@ -1,5 +1,6 @@
 #include "core/NotificationCenter.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/render/MeshRenderer.h"
 #include "level/camera/CameraTouchCtrl.h"
 #include "level/camera/OPCamera.h"
 #include "level/camera/SmoothFollow.h"
@@ -18,6 +19,7 @@ protected:
                   - {name: Chase, rotationDamping: 3, isDetectWall: true, cullLayer: Building}
                   - {name: Side, angleOffset: 90, distanceScale: 2}
                   - {name: Cab, isFirstPerson: true}
+                  - {name: Above, distance: 12, height: 15}
             children: [{name: AnchorPoint, children: [{name: Camera}]}])")
                   ->GetComponent<SmoothFollow>();
         vehicle = Spawn(R"(
@@ -57,14 +59,44 @@ TEST_F(FollowCamera, SwingsRoundTheShortWayAfterItsTarget) {
     EXPECT_THAT(Viewpoint(), IsNear(Vec3(10, 5, 0), 0.01f));
 }
 
+// The wall's near face is met at (0, 2, -4); the camera stands 0.4 m short of it, towards the
+// target.
+const Vec3 beforeTheWall = Vec3(0, 2, -4) + Normalised(Vec3(0, -2, 4)) * 0.4f;
+constexpr const char* wallBehind =
+    "{layer: Building, position: [0, 0, -5], components: {Collider: {size: [9, 9, 2]}}}";
+
 TEST_F(FollowCamera, ComesInFrontOfAWallAndGoesBack) {
-    const auto wall =
-        Spawn("{layer: Building, position: [0, 0, -5], components: {Collider: {size: [9, 9, 2]}}}");
+    const auto wall = Spawn(wallBehind);
     Run(1s);
-    EXPECT_THAT(Viewpoint(), IsNear(Vec3(0, 2, -4), 0.01f));
+    EXPECT_THAT(Viewpoint(), IsNear(beforeTheWall, 0.01f));
     wall->SetActive(false);
     Run(1s);
     EXPECT_THAT(Viewpoint(), IsNear(Vec3(0, 5, -10), 0.01f));
+}
+
+TEST_F(FollowCamera, ACutLandsInFrontOfAWall) {
+    Spawn(wallBehind);
+    CutTo("Chase");
+    EXPECT_THAT(Viewpoint(), IsNear(beforeTheWall, 0.001f));
+}
+
+// Bunting whose flags hang 6.5 m to 8.5 m above the target, 6 m behind it: from above they are
+// in the way, and from behind only its posts and the air beneath them.
+TEST_F(FollowCamera, BuntingFadesWhileItHidesTheTargetFromAbove) {
+    const auto bunting = Spawn(R"(
+        position: [0, -3, -6]
+        model: Scenery/Road/Bunting
+        components: {SeeThrough: {above: 9.4}})");
+    const auto tint = [&] { return bunting->GetComponent<MeshRenderer>()->tint.a; };
+    Run(1s);
+    EXPECT_EQ(tint(), 1);
+
+    CutTo("Above");
+    Run(1s);
+    EXPECT_NEAR(tint(), 0.15f, 0.01f);
+    bunting->GetTransform().SetPosition({0, -3, 30});
+    Run(1s);
+    EXPECT_EQ(tint(), 1);
 }
 
 TEST_F(FollowCamera, AFadedChangeWaitsForTheBlack) {

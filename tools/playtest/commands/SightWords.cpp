@@ -1,6 +1,6 @@
-#include <fmt/core.h>
-
 #include <memory>
+
+#include <fmt/core.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
@@ -38,7 +38,8 @@ struct Tally {
         if (score <= worst) return;
         worst = score;
         worstCover = fmt::format("{} ({})", sight.cover->Path(), sight.cover->GetModel()->Name());
-        if (!worstShot.empty() && !files::Write(worstShot, EncodePng(PerRun<Display>().Capture()))) {
+        if (!worstShot.empty() &&
+            !files::Write(worstShot, EncodePng(PerRun<Display>().Capture()))) {
             throw Failure("cannot write " + worstShot);
         }
     }
@@ -60,9 +61,10 @@ void Sight(Session& session, Line& line) {
     const bool bounded = line.Accept("below");
     if (!bounded && !line.Accept("off")) throw Failure("expected on, off or below");
     const double limit = bounded ? line.Number() : 100;
-    fmt::print("sight: {} frames, {} with the vehicle's middle covered ({:.2f}%), {} from inside{}\n",
-               tally->frames, tally->covered, tally->Percent(), tally->fromInside,
-               tally->worstCover.empty() ? "" : "; the most by " + tally->worstCover);
+    fmt::print(
+        "sight: {} frames, {} with the vehicle's middle covered ({:.2f}%), {} from inside{}\n",
+        tally->frames, tally->covered, tally->Percent(), tally->fromInside,
+        tally->worstCover.empty() ? "" : "; the most by " + tally->worstCover);
     if (bounded && tally->Percent() >= limit) {
         throw Failure(fmt::format("scenery covered the vehicle in {:.2f}% of frames, not under {}%",
                                   tally->Percent(), limit));

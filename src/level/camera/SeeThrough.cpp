@@ -1,0 +1,43 @@
+#include "level/camera/SeeThrough.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+#include "engine/math/Segment.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace kerbside {
+
+void SeeThrough::Describe(TypeInfo<SeeThrough>& type) {
+    type.Field("above", &SeeThrough::above)
+        .Field("margin", &SeeThrough::margin)
+        .Field("faded", &SeeThrough::faded)
+        .Field("rate", &SeeThrough::rate);
+}
+
+void SeeThrough::OnFrame() {
+    if (!renderer) renderer = GetComponent<MeshRenderer>();
+    if (!renderer) return;
+    const float wanted = IsInTheWay() ? faded : 1;
+    if (opacity == wanted) return;
+    opacity = Lerp(opacity, wanted, std::min(rate * Time::Delta(), 1.f));
+    if (std::abs(opacity - wanted) < 0.01f) opacity = wanted;
+    renderer->tint.a = opacity;
+}
+
+bool SeeThrough::IsInTheWay() {
+    // The rig lives in the level's scene, which outlasts the scenery; other scenes have none.
+    if (!searched) rig = FindComponent<SmoothFollow>();
+    searched = true;
+    if (!rig || !rig->target || !rig->cameraTransform || rig->isFirstPerson) return false;
+    Bounds high = renderer->WorldBounds();
+    if (high.IsEmpty()) return false;
+    high.min.y = std::max(high.min.y, GetTransform().Position().y + above);
+    if (high.min.y > high.max.y) return false;
+    // Wider, so that it is faded before it reaches the middle of the view and while it is near.
+    high.min -= Vec3(margin, 0, margin);
+    high.max += Vec3(margin, 0, margin);
+    return Crosses(high, rig->cameraTransform->Position(), rig->target->Position());
+}
+
+}  // namespace kerbside
