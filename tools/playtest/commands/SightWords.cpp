@@ -65,6 +65,7 @@ void Sight(Session& session, Line& line) {
         "sight: {} frames, {} with the vehicle's middle covered ({:.2f}%), {} from inside{}\n",
         tally->frames, tally->covered, tally->Percent(), tally->fromInside,
         tally->worstCover.empty() ? "" : "; the most by " + tally->worstCover);
+    if (bounded && tally->frames == 0) throw Failure("no frame showed the vehicle under control");
     if (bounded && tally->Percent() >= limit) {
         throw Failure(fmt::format("scenery covered the vehicle in {:.2f}% of frames, not under {}%",
                                   tally->Percent(), limit));
