@@ -10,120 +10,20 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/image/DecoderRoom.h"
+#include "engine/image/PngLayout.h"
 
 namespace kerbside {
 namespace {
 
 constexpr int channels = 4;
-constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view jpegSignature = "\xFF\xD8";
-
-/// Deflate can shrink data at most this much: two one-bit codes for a run of 258 bytes.
-constexpr size_t maxDeflateRatio = 1032;
 
 const stbi_uc* Data(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
-size_t BigEndian32(std::string_view bytes, size_t at) {
-    size_t number = 0;
-    for (size_t i = at; i < at + 4; ++i)
-        number = number << 8 | static_cast<unsigned char>(bytes[i]);
-    return number;
-}
-
 void Append(void* file, void* data, int size) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(data), size);
-}
-
-bool IsWithinLimits(std::size_t width, std::size_t height) {
-    return width > 0 && height > 0 && width <= maxImageSide && height <= maxImageSide &&
-           width * height <= maxImagePixels;
-}
-
-/// What a PNG file's header and chunks say about it, found without inflating anything.
-struct PngLayout {
-    PixelSize size;
-    std::size_t inflatedBytes = 0;  ///< Exactly what its rows take, each with its filter byte.
-    std::size_t dataBytes = 0;      ///< Of all its image data chunks together.
-};
-
-/// The bytes of the filtered rows of a picture of this size, with this many bits to a pixel.
-std::size_t RowBytes(std::size_t width, std::size_t height, std::size_t bitsPerPixel) {
-    return width == 0 ? 0 : height * (1 + (width * bitsPerPixel + 7) / 8);
-}
-
-/// The seven passes of an interlaced picture, each a grid of every step-th pixel from a start.
-std::size_t InterlacedBytes(std::size_t width, std::size_t height, std::size_t bitsPerPixel) {
-    struct Pass {
-        std::size_t x, y, stepX, stepY;
-    };
-    constexpr std::array<Pass, 7> passes{{{0, 0, 8, 8},
-                                          {4, 0, 8, 8},
-                                          {0, 4, 4, 8},
-                                          {2, 0, 4, 4},
-                                          {0, 2, 2, 4},
-                                          {1, 0, 2, 2},
-                                          {0, 1, 1, 2}}};
-    std::size_t total = 0;
-    for (const Pass& pass : passes) {
-        const auto across = [](std::size_t length, std::size_t start, std::size_t step) {
-            return length > start ? (length - start + step - 1) / step : 0;
-        };
-        total += RowBytes(across(width, pass.x, pass.stepX), across(height, pass.y, pass.stepY),
-                          bitsPerPixel);
-    }
-    return total;
-}
-
-/// The samples of a pixel of this colour type, when the format allows it this depth; else 0.
-std::size_t SamplesPerPixel(int colourType, int depth) {
-    const auto depthIsOneOf = [depth](std::initializer_list<int> depths) {
-        return std::ranges::find(depths, depth) != depths.end();
-    };
-    switch (colourType) {
-        case 0: return depthIsOneOf({1, 2, 4, 8, 16}) ? 1 : 0;
-        case 2: return depthIsOneOf({8, 16}) ? 3 : 0;
-        case 3: return depthIsOneOf({1, 2, 4, 8}) ? 1 : 0;
-        case 4: return depthIsOneOf({8, 16}) ? 2 : 0;
-        case 6: return depthIsOneOf({8, 16}) ? 4 : 0;
-        default: return 0;
-    }
-}
-
-/// Every chunk before the end must lie within the file, so that no decoder makes room for data
-/// that a damaged length only claims.
-std::optional<PngLayout> ReadPngLayout(std::string_view bytes) {
-    constexpr std::size_t header = 8, checksum = 4, headerData = 13;
-    std::size_t position = pngSignature.size();
-    if (bytes.size() < position + header + headerData || bytes.substr(position + 4, 4) != "IHDR" ||
-        BigEndian32(bytes, position) != headerData) {
-        return {};
-    }
-    const std::string_view fields = bytes.substr(position + header, headerData);
-    const std::size_t width = BigEndian32(fields, 0), height = BigEndian32(fields, 4);
-    const int depth = static_cast<unsigned char>(fields[8]);
-    const int colourType = static_cast<unsigned char>(fields[9]);
-    const std::size_t samples = SamplesPerPixel(colourType, depth);
-    if (samples == 0 || fields[10] != 0 || fields[11] != 0 || static_cast<unsigned>(fields[12]) > 1)
-        return {};
-    if (!IsWithinLimits(width, height)) return {};
-
-    PngLayout layout{.size = {static_cast<int>(width), static_cast<int>(height)}};
-    layout.inflatedBytes = fields[12] ? InterlacedBytes(width, height, samples * depth)
-                                      : RowBytes(width, height, samples * depth);
-    while (position + header <= bytes.size()) {
-        const std::string_view kind = bytes.substr(position + 4, 4);
-        if (kind == "IEND") break;
-        const std::size_t length = BigEndian32(bytes, position);
-        position += header;
-        if (length + checksum > bytes.size() - position) return {};
-        if (kind == "IDAT") layout.dataBytes += length;
-        position += length + checksum;
-    }
-    // A file too short to hold its rows however well they were packed claims a size it lacks.
-    if (layout.inflatedBytes / maxDeflateRatio > layout.dataBytes + 1) return {};
-    return layout;
 }
 
 /// The system's JPEG decoder trusts the code counts of a Huffman table, and more than 256 codes in
@@ -168,7 +68,7 @@ std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
                                nullptr)) {
         return {};
     }
-    if (!IsWithinLimits(width, height)) return {};
+    if (!IsWithinImageLimits(width, height)) return {};
     // Even a progressive file spends at least one bit on each block of 8x8 pixels, so a smaller
     // one claims a size it lacks and would only be made up by the decoder.
     const std::size_t blocks = ((width + 7) / 8) * std::size_t((height + 7) / 8);
@@ -188,7 +88,7 @@ std::size_t RoomToDecode(std::string_view bytes, PixelSize size) {
     constexpr std::size_t spare = 1 << 16;
     // The JPEG decoder pads each side to whole blocks of up to 16 pixels.
     const std::size_t pixels = (size.width + 16) * std::size_t(size.height + 16);
-    const auto layout = bytes.starts_with(pngSignature) ? ReadPngLayout(bytes) : std::nullopt;
+    const auto layout = ReadPngLayout(bytes);
     const std::size_t data = layout ? std::max(layout->inflatedBytes, layout->dataBytes) : 0;
     return std::max(pixels * channels * 2, data * 2) + spare;
 }
@@ -211,9 +111,8 @@ std::optional<Bitmap> Decode(std::string_view bytes, PixelSize size) {
 
 std::optional<PixelSize> MeasureImage(std::string_view bytes) {
     if (bytes.size() > INT_MAX) return {};
-    // The JPEG decoder knows many more formats, which downloads have no business reaching.
+    // Anything but PNG and JPEG is refused: a download has no business being of another format.
     if (bytes.starts_with(jpegSignature)) return MeasureJpeg(bytes);
-    if (!bytes.starts_with(pngSignature)) return {};
     const auto layout = ReadPngLayout(bytes);
     return layout ? std::optional(layout->size) : std::nullopt;
 }
