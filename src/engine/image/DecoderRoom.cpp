@@ -18,7 +18,9 @@ DecoderRoom::~DecoderRoom() {
 }
 
 void* DecoderRoom::Allocate(std::size_t bytes) {
-    return bytes <= room ? std::malloc(bytes) : nullptr;
+    // Zeroed: the decoder uses a Huffman table that a damaged file never defined, and what memory
+    // held before would lead its look-ups anywhere. An empty table only gives wrong colours.
+    return bytes <= room ? std::calloc(1, bytes) : nullptr;
 }
 
 void* DecoderRoom::Reallocate(void* block, std::size_t bytes) {

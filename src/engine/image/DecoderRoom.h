@@ -14,7 +14,7 @@ public:
     DecoderRoom(const DecoderRoom&) = delete;
     DecoderRoom& operator=(const DecoderRoom&) = delete;
 
-    /// Null beyond the room, and with no room in place.
+    /// Null beyond the room, and with no room in place. Zeroed.
     static void* Allocate(std::size_t bytes);
     static void* Reallocate(void* block, std::size_t bytes);
     static void Free(void* block);
