@@ -41,7 +41,7 @@ Asset<AudioClip> AudioClip::Load(const std::string& name) {
     std::ifstream(*file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
     std::error_code unknownSize;
     const std::uintmax_t size = std::filesystem::file_size(*file, unknownSize);
-    // A file cut short would play its end as silence, or as another clip's samples.
+    // A file cut short holds fewer samples than its header counts, and so ends before its length.
     if (!header.IsPlayable() || unknownSize || size < sizeof header + header.sampleBytes) {
         throw ContentError::InFile(file->string(), "the sound is damaged");
     }

@@ -45,8 +45,7 @@ bool IsWholeFontFile(std::string_view bytes) {
                           length = BigEndian(bytes, at + 12, 4);
         if (offset > bytes.size() || length > bytes.size() - offset) return false;
         std::uint32_t sum = Checksum(bytes.substr(offset, length));
-        // The head table holds the adjustment that sums the whole file, which its own sum leaves
-        // out.
+        // The head table's own sum leaves out its adjustment, which sums the whole file.
         if (tag == "head") {
             if (length < 12) return false;
             sum -= BigEndian(bytes, offset + 8, 4);
