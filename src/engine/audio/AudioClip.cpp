@@ -39,7 +39,12 @@ Asset<AudioClip> AudioClip::Load(const std::string& name) {
     if (!file) return nullptr;
     WaveHeader header{};
     std::ifstream(*file, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!header.IsPlayable()) throw ContentError({}, "the clip '" + name + "' is damaged");
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(*file, unknownSize);
+    // A file cut short holds fewer samples than its header counts, and so ends before its length.
+    if (!header.IsPlayable() || unknownSize || size < sizeof header + header.sampleBytes) {
+        throw ContentError::InFile(file->string(), "the sound is damaged");
+    }
 
     auto clip = std::make_shared<AudioClip>();
     clip->channels = header.channels;

@@ -15,6 +15,10 @@ ContentError::ContentError(Place place, std::string_view problem)
                                : std::string(problem)),
       place(place) {}
 
+ContentError ContentError::InFile(std::string_view file, std::string_view problem) {
+    return {{}, fmt::format("{}: {}", file, problem)};
+}
+
 Value::Value() = default;
 Value::Value(Kind kind, double number) : kind(kind), number(number) {}
 Value::Value(int number) : Value(Kind::Number, number) {}

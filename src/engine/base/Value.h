@@ -26,6 +26,8 @@ struct Place {
 class ContentError : public std::runtime_error {
 public:
     ContentError(Place place, std::string_view problem);
+    /// For a file that is damaged as a whole, where no line applies: "file: problem".
+    static ContentError InFile(std::string_view file, std::string_view problem);
 
     const Place place;
 };

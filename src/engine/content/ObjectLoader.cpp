@@ -30,6 +30,8 @@ const Type& TransformTypeOf(const Value& node) {
 
 TemplateStore::Entry ObjectLoader::LoadTemplate(const Value& document, const std::string& name,
                                                 Origins* origins) {
+    // An object with nothing to say is written "{}"; a file of nothing is one that lost its text.
+    if (document.GetKind() == Value::Kind::None) document.Fail("the template is empty");
     ObjectLoader loader;
     loader.origins = origins;
     SceneObject& root = loader.Build(document, nullptr);

@@ -1,5 +1,7 @@
 #include "engine/image/ImageCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -7,10 +9,14 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/image/DecoderRoom.h"
+#include "engine/image/PngLayout.h"
+
 namespace kerbside {
 namespace {
 
 constexpr int channels = 4;
+constexpr std::string_view jpegSignature = "\xFF\xD8";
 
 const stbi_uc* Data(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -53,21 +59,21 @@ bool HasSafeHuffmanTables(std::string_view bytes) {
     return true;
 }
 
-/// The system's PNG decoder makes room for a chunk's data as its length claims before it reads
-/// any, so that a small damaged file can ask for gigabytes. Every chunk before the end must lie
-/// within the file, as the decoder would find out after making room.
-bool HasWholeChunks(std::string_view bytes) {
-    constexpr size_t signature = 8, header = 8, checksum = 4;
-    const auto at = [&](size_t index) { return size_t{static_cast<unsigned char>(bytes[index])}; };
-    for (size_t position = signature; position + header <= bytes.size();) {
-        if (bytes.substr(position + 4, 4) == "IEND") return true;
-        const size_t length =
-            at(position) << 24 | at(position + 1) << 16 | at(position + 2) << 8 | at(position + 3);
-        position += header;
-        if (length + checksum > bytes.size() - position) return false;
-        position += length + checksum;
+std::optional<PixelSize> MeasureJpeg(std::string_view bytes) {
+    if (!HasSafeHuffmanTables(bytes)) return {};
+    // The decoder sets aside its own state, and nothing more, to read the header.
+    const DecoderRoom room(1 << 16);
+    int width = 0, height = 0;
+    if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height,
+                               nullptr)) {
+        return {};
     }
-    return true;
+    if (!IsWithinImageLimits(width, height)) return {};
+    // Even a progressive file spends at least one bit on each block of 8x8 pixels, so a smaller
+    // one claims a size it lacks and would only be made up by the decoder.
+    const std::size_t blocks = ((width + 7) / 8) * std::size_t((height + 7) / 8);
+    if (bytes.size() < blocks / 8) return {};
+    return PixelSize{width, height};
 }
 
 /// Files hold their rows from the top.
@@ -76,38 +82,46 @@ Bitmap Flipped(Bitmap bitmap) {
     return bitmap;
 }
 
-}  // namespace
-
-std::optional<PixelSize> MeasureImage(std::string_view bytes) {
-    // The decoder knows many more formats, which downloads have no business reaching.
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return {};
-    if (bytes.size() > INT_MAX) return {};
-    if (bytes.starts_with("\xFF\xD8") && !HasSafeHuffmanTables(bytes)) return {};
-    if (bytes.starts_with("\x89PNG") && !HasWholeChunks(bytes)) return {};
-
-    int width = 0, height = 0;
-    if (!stbi_info_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height,
-                               nullptr)) {
-        return {};
-    }
-    if (width > maxImageSide || height > maxImageSide || width * height > maxImagePixels) return {};
-    return PixelSize{width, height};
+/// The most that one allocation may take while a picture is decoded. It holds the whole picture
+/// in 16 bits a channel, and twice the data that its file holds, since buffers grow by doubling.
+std::size_t RoomToDecode(std::string_view bytes, PixelSize size) {
+    constexpr std::size_t spare = 1 << 16;
+    // The JPEG decoder pads each side to whole blocks of up to 16 pixels.
+    const std::size_t pixels = (size.width + 16) * std::size_t(size.height + 16);
+    const auto layout = ReadPngLayout(bytes);
+    const std::size_t data = layout ? std::max(layout->inflatedBytes, layout->dataBytes) : 0;
+    return std::max(pixels * channels * 2, data * 2) + spare;
 }
 
-std::optional<Bitmap> DecodeImage(std::string_view bytes) {
-    if (!MeasureImage(bytes)) return {};
-
+std::optional<Bitmap> Decode(std::string_view bytes, PixelSize size) {
     int width = 0, height = 0, channelsInFile = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(Data(bytes), static_cast<int>(bytes.size()), &width, &height,
                               &channelsInFile, channels),
         &stbi_image_free);
-    if (!decoded) return {};
+    if (!decoded || PixelSize{width, height} != size) return {};
 
     Bitmap bitmap(width, height);
     const auto pixels = std::as_writable_bytes(bitmap.Pixels());
     std::memcpy(pixels.data(), decoded.get(), pixels.size());
     return Flipped(std::move(bitmap));
+}
+
+}  // namespace
+
+std::optional<PixelSize> MeasureImage(std::string_view bytes) {
+    if (bytes.size() > INT_MAX) return {};
+    // Anything but PNG and JPEG is refused: a download has no business being of another format.
+    if (bytes.starts_with(jpegSignature)) return MeasureJpeg(bytes);
+    const auto layout = ReadPngLayout(bytes);
+    return layout ? std::optional(layout->size) : std::nullopt;
+}
+
+std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+    const auto size = MeasureImage(bytes);
+    if (!size) return {};
+    const DecoderRoom room(RoomToDecode(bytes, *size));
+    return Decode(bytes, *size);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -23,7 +23,8 @@ constexpr int maxImagePixels = 8192 * 4096;
 /// format or its size.
 std::optional<PixelSize> MeasureImage(std::string_view bytes);
 
-/// Decodes a PNG or JPEG file. None if it is damaged, of another format or too large.
+/// Decodes a PNG or JPEG file. None if it is damaged, of another format or too large, and as soon
+/// as its compressed data goes on well past what its size needs.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 
 /// The bytes of a file; empty for an empty picture.

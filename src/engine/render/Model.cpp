@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Value.h"
 
 namespace kerbside {
@@ -41,10 +42,11 @@ Model::Model(ModelData modelData) : data(std::move(modelData)) {
 }
 
 Asset<Model> Model::Load(const std::string& name) {
-    const auto bytes = Resources::Read("models/" + name + ".model");
-    if (!bytes) return nullptr;
-    auto data = ModelData::Decode(*bytes);
-    if (!data) throw ContentError({}, "the baked model " + name + " is damaged");
+    const auto path = Resources::Locate("models/" + name + ".model");
+    if (!path) return nullptr;
+    const auto bytes = files::Read(*path);
+    auto data = bytes ? ModelData::Decode(*bytes) : std::nullopt;
+    if (!data) throw ContentError::InFile(path->string(), "the baked model is damaged");
     return std::make_shared<Model>(std::move(*data));
 }
 

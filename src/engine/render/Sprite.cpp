@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/Value.h"
 
 namespace kerbside {
@@ -13,7 +14,12 @@ Asset<Sprite> Sprite::Load(const std::string& name) {
     if (!texture) return nullptr;
 
     auto sprite = std::make_shared<Sprite>(std::move(texture));
-    std::istringstream settings(Resources::Read("art/" + name + ".sprite").value_or(""));
+    const auto settingsFile = Resources::Locate("art/" + name + ".sprite");
+    std::istringstream settings(settingsFile ? files::Read(*settingsFile).value_or("") : "");
+    // The bake writes at least the density of every sprite.
+    if (settingsFile && settings.peek() == std::char_traits<char>::eof()) {
+        throw ContentError::InFile(settingsFile->string(), "holds no settings");
+    }
     for (std::string setting; settings >> setting;) {
         Border& border = sprite->border;
         const bool understood =
@@ -21,7 +27,8 @@ Asset<Sprite> Sprite::Load(const std::string& name) {
             (setting == "border" &&
              settings >> border.left >> border.bottom >> border.right >> border.top);
         if (!understood)
-            throw ContentError({}, fmt::format("the sprite {} has a bad {}", name, setting));
+            throw ContentError::InFile(settingsFile->string(),
+                                       fmt::format("a bad setting '{}'", setting));
     }
     return sprite;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 
@@ -14,10 +15,11 @@ Texture::Texture(Bitmap bitmap) {
 Texture::Texture(std::string file, PixelSize size) : size(size), file(std::move(file)) {}
 
 Asset<Texture> Texture::Load(const std::string& name) {
-    auto file = Resources::Read("art/" + name + ".png");
-    if (!file) return nullptr;
-    const auto size = MeasureImage(*file);
-    if (!size) throw ContentError({}, "the picture " + name + " cannot be read");
+    const auto path = Resources::Locate("art/" + name + ".png");
+    if (!path) return nullptr;
+    auto file = files::Read(*path);
+    const auto size = file ? MeasureImage(*file) : std::nullopt;
+    if (!size) throw ContentError::InFile(path->string(), "not a picture that can be read");
     return std::make_shared<Texture>(std::move(*file), *size);
 }
 

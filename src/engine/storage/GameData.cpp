@@ -32,9 +32,11 @@ bool GameData::Open(const std::string& name) try {
 
     // JSON is YAML too, and read as such every value knows its line.
     const Value document = yaml::Load(*file);
+    if (!document.IsMap()) document.Fail("the game data holds no records");
     Value records = Value::Map();
     for (const auto& [key, record] : document.Entries()) {
         if (key.starts_with(schemaMember + "_")) continue;
+        if (!record.IsMap()) record.Fail(fmt::format("'{}' is not a record", key));
         Check(record, document);
         records.Entries().push_back({key, record});
     }

@@ -194,7 +194,10 @@ void CarParkGameRule::OnStart() {
 
     const bool loaded = LoadLevel();
     if (roadMapCreator) roadMapCreator->CreatLevel();
-    CreateVehicles();
+    if (!CreateVehicles()) {
+        Log::Error("Level {} cannot be started without its vehicles", level());
+        return LeaveUnstarted();
+    }
     uiCtrl->lightButton->Init();
     InitDashboards();
     followCamera->SearchAnchorPosition();
@@ -204,8 +207,7 @@ void CarParkGameRule::OnStart() {
 
     if (!loaded) {
         Log::Error("There is no level {}", level());
-        // A change of scene is ignored while the fade into this one still runs.
-        return CallRepeating("OnLevelSelect", 0, 0.5f);
+        return LeaveUnstarted();
     }
     if (level() == 1) {
         CallAfter("ShowTip1", 5.5f);
@@ -213,6 +215,12 @@ void CarParkGameRule::OnStart() {
     }
     if (!ModeInfo::GetSington()->IsInFreeMode()) CallRepeating("FreashLookTarget", 0.1f, 1);
     tween::DelayedCall(this, 2, [this] { ChangeCameraToNormal(); });
+}
+
+void CarParkGameRule::LeaveUnstarted() {
+    decreaseTime = false;
+    // A change of scene is ignored while the fade into this one still runs.
+    CallRepeating("OnLevelSelect", 0, 0.5f);
 }
 
 bool CarParkGameRule::LoadLevel() {
@@ -236,14 +244,18 @@ bool CarParkGameRule::LoadLevel() {
     return true;
 }
 
-void CarParkGameRule::CreateVehicles() {
-    if (!userCar) userCar = Instantiate(Template("Bus/" + ChosenCar()))->GetComponent<Car>();
-
+bool CarParkGameRule::CreateVehicles() {
+    if (!userCar) {
+        const Ref<SceneObject> car = Instantiate(Template("Bus/" + ChosenCar()));
+        if (car) userCar = car->GetComponent<Car>();
+    }
     const int number = Random::Range(1, guideCarCount + 1);
     const Ref<SceneObject> guide = Instantiate(Template(fmt::format("Bus_NPC/car{}", number)));
+    if (!userCar || !guide || !guide->GetComponent<NPCCarGuider>()) return false;
     guide->SetName("NPC");
     NPCCar = guide->GetComponent<NPCCarGuider>();
     guide->SetActive(false);
+    return true;
 }
 
 void CarParkGameRule::InitDashboards() {

@@ -178,7 +178,10 @@ private:
     void FadeIn();
     /// Fails when the current level does not exist.
     bool LoadLevel();
-    void CreateVehicles();
+    /// Back to the garage from a level that cannot be played, with its clock held still.
+    void LeaveUnstarted();
+    /// False when the player's car or the guide cannot be built, whose content then says why.
+    bool CreateVehicles();
     void InitDashboards();
     void RunClock();
     void Crash();

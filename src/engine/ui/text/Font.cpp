@@ -5,10 +5,12 @@
 
 #include <stb_truetype.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/SideBySide.h"
 #include "engine/base/Value.h"
 #include "engine/image/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/text/FontFile.h"
 
 namespace kerbside {
 namespace {
@@ -71,14 +73,20 @@ struct Font::Sheet {
 };
 
 Asset<Font> Font::Load(const std::string& name) {
-    auto file = Resources::Read("fonts/" + name + ".ttf");
-    return file ? std::make_shared<Font>(std::move(*file)) : nullptr;
+    const auto path = Resources::Locate("fonts/" + name + ".ttf");
+    if (!path) return nullptr;
+    try {
+        return std::make_shared<Font>(files::Read(*path).value_or(""));
+    } catch (const ContentError& error) {
+        throw ContentError::InFile(path->string(), error.what());
+    }
 }
 
 Font::Font(std::string fileBytes)
     : bytes(std::move(fileBytes)), face(std::make_unique<stbtt_fontinfo>()) {
-    if (!stbtt_InitFont(face.get(), reinterpret_cast<const uint8_t*>(bytes.data()), 0)) {
-        throw ContentError({}, "not a TrueType font");
+    if (!IsWholeFontFile(bytes) ||
+        !stbtt_InitFont(face.get(), reinterpret_cast<const uint8_t*>(bytes.data()), 0)) {
+        throw ContentError({}, "not a TrueType font, or a damaged one");
     }
     emsPerUnit = stbtt_ScaleForMappingEmToPixels(face.get(), 1);
     int top = 0;

@@ -30,7 +30,7 @@ public:
 
     static Asset<Font> Load(const std::string& name);
 
-    /// Throws ContentError unless `fileBytes` is a TrueType font.
+    /// Throws ContentError unless `fileBytes` is a whole TrueType font.
     explicit Font(std::string fileBytes);
     ~Font() override;
 
