@@ -30,14 +30,28 @@ bool SeeThrough::IsInTheWay() {
     if (!searched) rig = FindComponent<SmoothFollow>();
     searched = true;
     if (!rig || !rig->target || !rig->cameraTransform || rig->isFirstPerson) return false;
-    Bounds high = renderer->WorldBounds();
+    const Bounds& high = Reach();
     if (high.IsEmpty()) return false;
-    high.min.y = std::max(high.min.y, GetTransform().Position().y + above);
-    if (high.min.y > high.max.y) return false;
-    // Wider, so that it is faded before it reaches the middle of the view and while it is near.
-    high.min -= Vec3(margin, 0, margin);
-    high.max += Vec3(margin, 0, margin);
     return Crosses(high, rig->cameraTransform->Position(), rig->target->Position());
+}
+
+const Bounds& SeeThrough::Reach() {
+    const uint32_t pose = GetTransform().PoseVersion();
+    if (reachPose == pose && reachModel == renderer->GetModel().get()) return reach;
+    reachPose = pose;
+    reachModel = renderer->GetModel().get();
+
+    reach = renderer->WorldBounds();
+    if (reach.IsEmpty()) return reach;
+    reach.min.y = std::max(reach.min.y, GetTransform().Position().y + above);
+    if (reach.min.y > reach.max.y) {
+        reach = {};
+        return reach;
+    }
+    // Wider, so that it is faded before it reaches the middle of the view and while it is near.
+    reach.min -= Vec3(margin, 0, margin);
+    reach.max += Vec3(margin, 0, margin);
+    return reach;
 }
 
 }  // namespace kerbside

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/MeshRenderer.h"
 #include "level/camera/SmoothFollow.h"
 
@@ -22,11 +24,17 @@ public:
 
 private:
     bool IsInTheWay();
+    /// The part of it that counts, grown by the margin; empty if none. Worked out again only when
+    /// it moves or shows another model, since most stand still over a road for the whole level.
+    const Bounds& Reach();
 
     Ref<MeshRenderer> renderer;
     Ref<SmoothFollow> rig;
     bool searched = false;
     float opacity = 1;
+    Bounds reach;
+    std::optional<uint32_t> reachPose;
+    const Model* reachModel = nullptr;
 };
 
 }  // namespace kerbside
