@@ -22,6 +22,11 @@ constexpr float slack = 1;
 /// Insertions between two rebuilds. Roads are laid end to end, which unbalances the tree.
 constexpr int rebuildInterval = 64;
 
+/// A tree that seldom changes is laid flat once it has been searched, since its last change, once
+/// for every so many of its leaves. Laying it flat costs about as much as walking the tree itself,
+/// rather than the flat one, for a search every fourth leaf.
+constexpr int leavesPerSteadyFind = 4;
+
 btDbvtVolume Bounds(const Volume& volume) {
     const Vec3 reach = volume.Reach();
     return btDbvtVolume::FromCE({volume.centre.x, volume.centre.y, volume.centre.z},
@@ -184,14 +189,20 @@ struct ColliderTree::Nodes {
             changed = true;
         }
         if ((present.bits & layers.bits) == 0) return;
-        if (changes == Changes::Often) {
+        if (std::exchange(changed, false)) {
+            flat.clear();
+            steadyFinds = 0;
+        }
+        // While the scenery is being laid, or a trigger comes and goes, a few searches come between
+        // changes, and walking the tree costs less than laying it flat for each.
+        const bool steady =
+            changes == Changes::Seldom && steadyFinds * leavesPerSteadyFind >= tree.m_leaves;
+        if (!steady) {
+            if (changes == Changes::Seldom) ++steadyFinds;
             Gather(tree.m_root, layers, reaches, stack, found);
             return;
         }
-        if (std::exchange(changed, false)) {
-            flat.clear();
-            if (tree.m_root) Flatten(tree.m_root, flat);
-        }
+        if (flat.empty() && tree.m_root) Flatten(tree.m_root, flat);
         Gather(flat, layers, reaches, found);
     }
 
@@ -222,9 +233,11 @@ struct ColliderTree::Nodes {
     int insertions = 0;
     std::vector<const btDbvtNode*> stack;  ///< Kept between searches, to save allocating it.
     /// The tree laid flat, which is quicker to walk and passes over whole branches of unwanted
-    /// layers. It is laid again after any change, and so only for a tree that seldom changes.
+    /// layers. It is laid again once the tree has kept still for a few searches after a change,
+    /// and so only for a tree that seldom changes.
     std::vector<FlatNode> flat;
     bool changed = false;
+    int steadyFinds = 0;  ///< Since the last change, counted until the tree is laid flat.
     /// The leaves on each layer, so that a search for layers that are not here costs nothing.
     /// Counted again after any object's layer changes.
     std::array<int, 32> onLayer{};
