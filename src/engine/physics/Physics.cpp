@@ -62,6 +62,7 @@ std::vector<Ref<Collider>> Physics::FindNear(Vec3 centre, Vec3 reach) {
     const Volume box{.centre = centre, .rotation = {}, .extent = reach};
     candidates.clear();
     scenery.FindNear(box, candidates);
+    sensors.FindNear(box, candidates);
     actors.FindNear(box, candidates);
     return {candidates.begin(), candidates.end()};
 }
@@ -87,7 +88,7 @@ void Physics::Step() {
     const std::span<const Solver::Touch> touches = solver.Step(Time::physicsStep);
     for (Body* body : bodies) body->EndStep();
     Refresh();
-    contacts.Update(touches, actors);
+    contacts.Update(touches, actors, sensors);
 }
 
 void Physics::Interpolate() {
@@ -129,6 +130,7 @@ void Physics::FindAlong(const Ray& ray, float length, LayerMask layers) {
     candidates.clear();
     if (ray.direction == Vec3()) return;
     scenery.FindAlong(ray.origin, ray.direction, length, candidates, layers);
+    sensors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
     actors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
 }
 

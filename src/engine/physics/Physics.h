@@ -82,7 +82,10 @@ private:
 
     std::array<LayerMask, 32> layersMet;
     ColliderTree scenery{ColliderTree::Changes::Seldom};  ///< The fixed solids.
-    ColliderTree actors{ColliderTree::Changes::Often};  ///< Triggers, characters and bodies' parts.
+    /// The fixed triggers, apart from the solids that rays and wheels look for, and from what
+    /// moves, so that a mover's search for what it sets off walks a tree laid flat.
+    ColliderTree sensors{ColliderTree::Changes::Seldom};
+    ColliderTree actors{ColliderTree::Changes::Often};  ///< Characters and bodies' parts.
     Solver solver;
     Contacts contacts;
     std::vector<Body*> bodies;
