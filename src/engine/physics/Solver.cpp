@@ -127,6 +127,10 @@ struct Solver::Solid {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCollisionObject> object;
     Motion* motion = nullptr;  ///< None for a fixed solid.
+    // Of a fixed solid, for the broad phase.
+    Filter filter;
+    btVector3 low;
+    btVector3 high;
     std::list<Solid>::iterator place;
 };
 
@@ -142,6 +146,14 @@ struct Solver::World {
         Solid& solid = list.emplace_back();
         solid.place = std::prev(list.end());
         return solid;
+    }
+
+    /// Known to the broad phase alone: the world walks its own list several times in every step.
+    void Enter(Solid& solid) {
+        btCollisionObject& object = *solid.object;
+        object.setBroadphaseHandle(broadphase.createProxy(
+            solid.low, solid.high, object.getCollisionShape()->getShapeType(), &object,
+            Group(solid.filter), static_cast<int>(solid.filter.meets), &dispatcher));
     }
 
     void GatherTouches() {
@@ -161,8 +173,11 @@ struct Solver::World {
         }
     }
 
+    /// A fixed solid enters the broad phase only once a moving one could touch it: until then,
+    /// one on a layer that meets no mover, as what only the camera looks out for, costs nothing.
     std::list<Solid> fixed;
     std::list<Solid> moving;
+    uint32_t movingGroups = 0;  ///< Those of all the moving solids so far.
     std::vector<Touch> touches;
 
     PairFilter pairFilter;
@@ -192,13 +207,11 @@ Solver::Solid* Solver::AddFixed(const Piece& piece, Filter filter) {
     object.setWorldTransform(ToBullet(piece.volume.centre, piece.volume.rotation));
     object.setFriction(surfaceFriction);
     object.forceActivationState(ISLAND_SLEEPING);
-
-    // Known to the broad phase alone: the world walks its own list several times in every step.
+    solid.filter = filter;
     const Vec3 reach = piece.volume.Reach();
-    object.setBroadphaseHandle(world->broadphase.createProxy(
-        ToBullet(piece.volume.centre - reach), ToBullet(piece.volume.centre + reach),
-        shape.getShapeType(), &object, Group(filter), static_cast<int>(filter.meets),
-        &world->dispatcher));
+    solid.low = ToBullet(piece.volume.centre - reach);
+    solid.high = ToBullet(piece.volume.centre + reach);
+    if (filter.meets & world->movingGroups) world->Enter(solid);
     return &solid;
 }
 
@@ -222,6 +235,17 @@ Solver::Solid* Solver::AddMoving(std::span<const Piece> pieces, Motion& motion, 
     solid.shapes.push_back(std::move(compound));
     solid.object = std::make_unique<btRigidBody>(info);
 
+    // Fixed solids that only a solid on this layer could touch take part from now on.
+    const uint32_t group = 1u << filter.layer;
+    if ((world->movingGroups & group) == 0) {
+        world->movingGroups |= group;
+        for (Solid& standing : world->fixed) {
+            if (!standing.object->getBroadphaseHandle() && (standing.filter.meets & group)) {
+                world->Enter(standing);
+            }
+        }
+    }
+
     btRigidBody& body = solid.RigidBody();
     body.setUserPointer(&solid);
     body.setFlags(0);  // No gyroscopic torque: nothing here spins fast enough to need it.
@@ -236,7 +260,9 @@ void Solver::Remove(Solid* solid) {
         world->dynamics.removeRigidBody(&solid->RigidBody());
         world->moving.erase(solid->place);
     } else {
-        world->broadphase.destroyProxy(solid->object->getBroadphaseHandle(), &world->dispatcher);
+        if (btBroadphaseProxy* proxy = solid->object->getBroadphaseHandle()) {
+            world->broadphase.destroyProxy(proxy, &world->dispatcher);
+        }
         world->fixed.erase(solid->place);
     }
 }
