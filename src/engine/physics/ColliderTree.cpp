@@ -27,10 +27,12 @@ constexpr int rebuildInterval = 64;
 /// rather than the flat one, for a search every fourth leaf.
 constexpr int leavesPerSteadyFind = 4;
 
+btDbvtVolume Bounds(Vec3 centre, Vec3 reach) {
+    return btDbvtVolume::FromCE({centre.x, centre.y, centre.z}, {reach.x, reach.y, reach.z});
+}
+
 btDbvtVolume Bounds(const Volume& volume) {
-    const Vec3 reach = volume.Reach();
-    return btDbvtVolume::FromCE({volume.centre.x, volume.centre.y, volume.centre.z},
-                                {reach.x, reach.y, reach.z});
+    return Bounds(volume.centre, volume.Reach());
 }
 
 /// A node of the tree, laid out depth first with the first child before the second. `skip` is
@@ -174,8 +176,9 @@ private:
 }  // namespace
 
 struct ColliderTree::Nodes {
-    template <class Test>
-    void Find(LayerMask layers, const Test& reaches, std::vector<Collider*>& found) {
+    /// Brings the tree up to date, and tells whether it holds anything on the layers, before a
+    /// search works out what it looks for.
+    bool Holds(LayerMask layers) {
         if (insertions >= rebuildInterval) {
             tree.optimizeTopDown(4);
             insertions = 0;
@@ -188,7 +191,12 @@ struct ColliderTree::Nodes {
             Recount(tree.m_root);
             changed = true;
         }
-        if ((present.bits & layers.bits) == 0) return;
+        return (present.bits & layers.bits) != 0;
+    }
+
+    /// For a tree that `Holds` the layers.
+    template <class Test>
+    void Find(LayerMask layers, const Test& reaches, std::vector<Collider*>& found) {
         if (std::exchange(changed, false)) {
             flat.clear();
             steadyFinds = 0;
@@ -274,18 +282,25 @@ void ColliderTree::Remove(Leaf* leaf) {
 
 void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found,
                             LayerMask layers) const {
-    const btDbvtVolume bounds = Bounds(volume);
+    if (nodes->Holds(layers)) FindNear(volume.centre, volume.Reach(), found, layers);
+}
+
+void ColliderTree::FindNear(Vec3 centre, Vec3 reach, std::vector<Collider*>& found,
+                            LayerMask layers) const {
+    if (!nodes->Holds(layers)) return;
+    const btDbvtVolume bounds = Bounds(centre, reach);
     nodes->Find(
         layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, found);
 }
 
 void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
                              std::vector<Collider*>& found, LayerMask layers) const {
-    nodes->Find(layers, Crossing(origin, direction, length), found);
+    if (nodes->Holds(layers)) nodes->Find(layers, Crossing(origin, direction, length), found);
 }
 
 void ColliderTree::FindAround(Vec3 low, Vec3 high, std::vector<Collider*>& found,
                               LayerMask layers) const {
+    if (!nodes->Holds(layers)) return;
     // A box that a ray crosses, grown by the margin, lies in the grown box that holds the ray,
     // give or take rounding, which is far smaller than a centimetre.
     const Vec3 grown(Crossing::margin + 0.01f);

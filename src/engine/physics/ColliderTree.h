@@ -31,6 +31,9 @@ public:
     /// with the tree.
     void FindNear(const Volume& volume, std::vector<Collider*>& found,
                   LayerMask layers = LayerMask::All()) const;
+    /// The same for a box along the world's axes, given by its centre and half its size.
+    void FindNear(Vec3 centre, Vec3 reach, std::vector<Collider*>& found,
+                  LayerMask layers = LayerMask::All()) const;
 
     /// Appends the colliders on the layers that a ray may hit. `direction` has length 1.
     void FindAlong(Vec3 origin, Vec3 direction, float length, std::vector<Collider*>& found,

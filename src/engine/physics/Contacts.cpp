@@ -67,9 +67,10 @@ void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors,
     };
     const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
     nearby.clear();
-    actors.FindNear(collider.volume, nearby, meets);
+    const Vec3 reach = collider.volume.Reach();
+    actors.FindNear(collider.volume.centre, reach, nearby, meets);
     // Two fixed colliders never meet.
-    if (collider.Mobile()) sensors.FindNear(collider.volume, nearby, meets);
+    if (collider.Mobile()) sensors.FindNear(collider.volume.centre, reach, nearby, meets);
     for (Collider* other : nearby) {
         // One that has moved too, the collider itself included, finds the pair on its own turn.
         if (other->moved || !(collider.Mobile() || other->Mobile())) continue;
