@@ -176,20 +176,25 @@ private:
 }  // namespace
 
 struct ColliderTree::Nodes {
+    void Change() {
+        changed = true;
+        ++edition;
+    }
+
     /// Brings the tree up to date, and tells whether it holds anything on the layers, before a
     /// search works out what it looks for.
     bool Holds(LayerMask layers) {
         if (insertions >= rebuildInterval) {
             tree.optimizeTopDown(4);
             insertions = 0;
-            changed = true;
+            Change();
         }
         if (layerChanges != SceneObject::LayerChanges()) {
             layerChanges = SceneObject::LayerChanges();
             onLayer.fill(0);
             present = {};
             Recount(tree.m_root);
-            changed = true;
+            Change();
         }
         return (present.bits & layers.bits) != 0;
     }
@@ -246,6 +251,7 @@ struct ColliderTree::Nodes {
     std::vector<FlatNode> flat;
     bool changed = false;
     int steadyFinds = 0;  ///< Since the last change, counted until the tree is laid flat.
+    uint64_t edition = 0;
     /// The leaves on each layer, so that a search for layers that are not here costs nothing.
     /// Counted again after any object's layer changes.
     std::array<int, 32> onLayer{};
@@ -261,7 +267,7 @@ ColliderTree::~ColliderTree() = default;
 
 ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volume) {
     ++nodes->insertions;
-    nodes->changed = true;
+    nodes->Change();
     nodes->Count(collider, 1);
     return reinterpret_cast<Leaf*>(nodes->tree.insert(Bounds(volume), &collider));
 }
@@ -269,7 +275,7 @@ ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volum
 void ColliderTree::Move(Leaf* leaf, const Volume& volume) {
     btDbvtVolume bounds = Bounds(volume);
     if (nodes->tree.update(reinterpret_cast<btDbvtNode*>(leaf), bounds, slack)) {
-        nodes->changed = true;
+        nodes->Change();
     }
 }
 
@@ -277,7 +283,12 @@ void ColliderTree::Remove(Leaf* leaf) {
     auto* node = reinterpret_cast<btDbvtNode*>(leaf);
     nodes->Count(*static_cast<const Collider*>(node->data), -1);
     nodes->tree.remove(node);
-    nodes->changed = true;
+    nodes->Change();
+}
+
+uint64_t ColliderTree::Edition() const {
+    nodes->Holds({});  // A change of layers is taken in when it is looked for.
+    return nodes->edition;
 }
 
 void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found,

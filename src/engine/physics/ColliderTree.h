@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     Leaf* Insert(Collider& collider, const Volume& volume);
     void Move(Leaf* leaf, const Volume& volume);
     void Remove(Leaf* leaf);
+
+    /// Counts the changes after which a search may find something else, or in another order.
+    uint64_t Edition() const;
 
     /// Appends the colliders on the layers that may touch a volume, in an order that changes only
     /// with the tree.

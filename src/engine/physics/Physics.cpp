@@ -112,10 +112,9 @@ std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float len
     return NearestCandidate({origin, direction}, length, layers);
 }
 
-std::span<Collider* const> Physics::FindGroundAround(Vec3 low, Vec3 high, int layer) {
-    groundNear.clear();
-    scenery.FindAround(low, high, groundNear, LayersMetBy(layer));
-    return groundNear;
+void Physics::FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found) {
+    found.clear();
+    scenery.FindAround(low, high, found, LayersMetBy(layer));
 }
 
 std::optional<RayHit> Physics::FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
