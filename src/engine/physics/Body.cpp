@@ -12,6 +12,10 @@ namespace {
 /// Rounds in which the tyres of one body agree on their forces.
 constexpr int tyreRounds = 6;
 
+/// Metres by which the scenery is searched beyond the wheels' rays: what they pass in a few steps
+/// at speed, and in many more while parking.
+constexpr float groundSlack = 1;
+
 Vec3 BoxInertia(Vec3 size, float mass) {
     const Vec3 square = size * size;
     return Vec3(square.y + square.z, square.x + square.z, square.x + square.y) * (mass / 12);
@@ -164,7 +168,8 @@ void Body::BeginStep(float seconds) {
     StandOnWheels(seconds);
 }
 
-/// The wheels' rays lie close together, so the scenery is searched once around all of them.
+/// The wheels' rays lie close together, so the scenery is searched once around all of them, and
+/// a little further, so that the search holds for the next few steps.
 void Body::FindGround() {
     if (wheels.empty()) return;
     const Vec3 down = motion.rotation * -axis::up;
@@ -176,8 +181,18 @@ void Body::FindGround() {
         low = glm::min(low, glm::min(top, bottom));
         high = glm::max(high, glm::max(top, bottom));
     }
-    const auto ground = PerRun<Physics>().FindGroundAround(low, high, Layer());
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, ground);
+    Physics& physics = PerRun<Physics>();
+    const bool within = groundLayer == Layer() && groundEdition == physics.GroundEdition() &&
+                        glm::all(glm::greaterThanEqual(low, groundLow)) &&
+                        glm::all(glm::lessThanEqual(high, groundHigh));
+    if (!within) {
+        groundLow = low - Vec3(groundSlack);
+        groundHigh = high + Vec3(groundSlack);
+        physics.FindGroundAround(groundLow, groundHigh, Layer(), groundNear);
+        groundEdition = physics.GroundEdition();
+        groundLayer = Layer();
+    }
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, groundNear);
 }
 
 void Body::StandOnWheels(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,13 @@ private:
     Quat previousRotation;
     std::vector<Collider*> colliders;
     std::vector<WheelCollider*> wheels;
+    /// The fixed solids that the wheels may stand on within a box, given by its corners, while
+    /// the scenery stays the same edition and the body on the same layer.
+    std::vector<Collider*> groundNear;
+    Vec3 groundLow;
+    Vec3 groundHigh;
+    uint64_t groundEdition = 0;
+    int groundLayer = -1;
     Solver::Solid* solid = nullptr;
     bool builtKinematic = false;
     bool reshaped = false;

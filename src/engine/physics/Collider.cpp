@@ -119,7 +119,8 @@ void Collider::MoveTo(const Volume& place) {
 
 ColliderTree& Collider::Tree() const {
     Physics& physics = PerRun<Physics>();
-    return trigger || Mobile() ? physics.actors : physics.scenery;
+    if (Mobile()) return physics.actors;
+    return trigger ? physics.sensors : physics.scenery;
 }
 
 Solver::Filter Collider::Filter() const {

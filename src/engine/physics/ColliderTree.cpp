@@ -22,10 +22,17 @@ constexpr float slack = 1;
 /// Insertions between two rebuilds. Roads are laid end to end, which unbalances the tree.
 constexpr int rebuildInterval = 64;
 
+/// A tree that seldom changes is laid flat once it has been searched, since its last change, once
+/// for every so many of its leaves. Laying it flat costs about as much as walking the tree itself,
+/// rather than the flat one, for a search every fourth leaf.
+constexpr int leavesPerSteadyFind = 4;
+
+btDbvtVolume Bounds(Vec3 centre, Vec3 reach) {
+    return btDbvtVolume::FromCE({centre.x, centre.y, centre.z}, {reach.x, reach.y, reach.z});
+}
+
 btDbvtVolume Bounds(const Volume& volume) {
-    const Vec3 reach = volume.Reach();
-    return btDbvtVolume::FromCE({volume.centre.x, volume.centre.y, volume.centre.z},
-                                {reach.x, reach.y, reach.z});
+    return Bounds(volume.centre, volume.Reach());
 }
 
 /// A node of the tree, laid out depth first with the first child before the second. `skip` is
@@ -169,29 +176,46 @@ private:
 }  // namespace
 
 struct ColliderTree::Nodes {
-    template <class Test>
-    void Find(LayerMask layers, const Test& reaches, std::vector<Collider*>& found) {
+    void Change() {
+        changed = true;
+        ++edition;
+    }
+
+    /// Brings the tree up to date, and tells whether it holds anything on the layers, before a
+    /// search works out what it looks for.
+    bool Holds(LayerMask layers) {
         if (insertions >= rebuildInterval) {
             tree.optimizeTopDown(4);
             insertions = 0;
-            changed = true;
+            Change();
         }
         if (layerChanges != SceneObject::LayerChanges()) {
             layerChanges = SceneObject::LayerChanges();
             onLayer.fill(0);
             present = {};
             Recount(tree.m_root);
-            changed = true;
+            Change();
         }
-        if ((present.bits & layers.bits) == 0) return;
-        if (changes == Changes::Often) {
+        return (present.bits & layers.bits) != 0;
+    }
+
+    /// For a tree that `Holds` the layers.
+    template <class Test>
+    void Find(LayerMask layers, const Test& reaches, std::vector<Collider*>& found) {
+        if (std::exchange(changed, false)) {
+            flat.clear();
+            steadyFinds = 0;
+        }
+        // While the scenery is being laid, or a trigger comes and goes, a few searches come between
+        // changes, and walking the tree costs less than laying it flat for each.
+        const bool steady =
+            changes == Changes::Seldom && steadyFinds * leavesPerSteadyFind >= tree.m_leaves;
+        if (!steady) {
+            if (changes == Changes::Seldom) ++steadyFinds;
             Gather(tree.m_root, layers, reaches, stack, found);
             return;
         }
-        if (std::exchange(changed, false)) {
-            flat.clear();
-            if (tree.m_root) Flatten(tree.m_root, flat);
-        }
+        if (flat.empty() && tree.m_root) Flatten(tree.m_root, flat);
         Gather(flat, layers, reaches, found);
     }
 
@@ -222,9 +246,12 @@ struct ColliderTree::Nodes {
     int insertions = 0;
     std::vector<const btDbvtNode*> stack;  ///< Kept between searches, to save allocating it.
     /// The tree laid flat, which is quicker to walk and passes over whole branches of unwanted
-    /// layers. It is laid again after any change, and so only for a tree that seldom changes.
+    /// layers. It is laid again once the tree has kept still for a few searches after a change,
+    /// and so only for a tree that seldom changes.
     std::vector<FlatNode> flat;
     bool changed = false;
+    int steadyFinds = 0;  ///< Since the last change, counted until the tree is laid flat.
+    uint64_t edition = 0;
     /// The leaves on each layer, so that a search for layers that are not here costs nothing.
     /// Counted again after any object's layer changes.
     std::array<int, 32> onLayer{};
@@ -240,7 +267,7 @@ ColliderTree::~ColliderTree() = default;
 
 ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volume) {
     ++nodes->insertions;
-    nodes->changed = true;
+    nodes->Change();
     nodes->Count(collider, 1);
     return reinterpret_cast<Leaf*>(nodes->tree.insert(Bounds(volume), &collider));
 }
@@ -248,7 +275,7 @@ ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Volume& volum
 void ColliderTree::Move(Leaf* leaf, const Volume& volume) {
     btDbvtVolume bounds = Bounds(volume);
     if (nodes->tree.update(reinterpret_cast<btDbvtNode*>(leaf), bounds, slack)) {
-        nodes->changed = true;
+        nodes->Change();
     }
 }
 
@@ -256,23 +283,35 @@ void ColliderTree::Remove(Leaf* leaf) {
     auto* node = reinterpret_cast<btDbvtNode*>(leaf);
     nodes->Count(*static_cast<const Collider*>(node->data), -1);
     nodes->tree.remove(node);
-    nodes->changed = true;
+    nodes->Change();
+}
+
+uint64_t ColliderTree::Edition() const {
+    nodes->Holds({});  // A change of layers is taken in when it is looked for.
+    return nodes->edition;
 }
 
 void ColliderTree::FindNear(const Volume& volume, std::vector<Collider*>& found,
                             LayerMask layers) const {
-    const btDbvtVolume bounds = Bounds(volume);
+    if (nodes->Holds(layers)) FindNear(volume.centre, volume.Reach(), found, layers);
+}
+
+void ColliderTree::FindNear(Vec3 centre, Vec3 reach, std::vector<Collider*>& found,
+                            LayerMask layers) const {
+    if (!nodes->Holds(layers)) return;
+    const btDbvtVolume bounds = Bounds(centre, reach);
     nodes->Find(
         layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, found);
 }
 
 void ColliderTree::FindAlong(Vec3 origin, Vec3 direction, float length,
                              std::vector<Collider*>& found, LayerMask layers) const {
-    nodes->Find(layers, Crossing(origin, direction, length), found);
+    if (nodes->Holds(layers)) nodes->Find(layers, Crossing(origin, direction, length), found);
 }
 
 void ColliderTree::FindAround(Vec3 low, Vec3 high, std::vector<Collider*>& found,
                               LayerMask layers) const {
+    if (!nodes->Holds(layers)) return;
     // A box that a ray crosses, grown by the margin, lies in the grown box that holds the ray,
     // give or take rounding, which is far smaller than a centimetre.
     const Vec3 grown(Crossing::margin + 0.01f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,9 +28,15 @@ public:
     void Move(Leaf* leaf, const Volume& volume);
     void Remove(Leaf* leaf);
 
+    /// Counts the changes after which a search may find something else, or in another order.
+    uint64_t Edition() const;
+
     /// Appends the colliders on the layers that may touch a volume, in an order that changes only
     /// with the tree.
     void FindNear(const Volume& volume, std::vector<Collider*>& found,
+                  LayerMask layers = LayerMask::All()) const;
+    /// The same for a box along the world's axes, given by its centre and half its size.
+    void FindNear(Vec3 centre, Vec3 reach, std::vector<Collider*>& found,
                   LayerMask layers = LayerMask::All()) const;
 
     /// Appends the colliders on the layers that a ray may hit. `direction` has length 1.

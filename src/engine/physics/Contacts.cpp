@@ -32,7 +32,8 @@ void Contacts::NoteMoved(Collider& collider) {
     if (!std::exchange(collider.moved, true)) moved.emplace_back(collider);
 }
 
-void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree& actors) {
+void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree& actors,
+                      const ColliderTree& sensors) {
     before.swap(now);
     now.clear();
     for (const Pair& pair : before) {
@@ -43,7 +44,7 @@ void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree
     }
     for (const Ref<Collider>& collider : moved) {
         if (!collider) continue;
-        if (collider->leaf) FindOverlaps(*collider, actors);
+        if (collider->leaf) FindOverlaps(*collider, actors, sensors);
         collider->moved = false;
     }
     moved.clear();
@@ -58,14 +59,18 @@ void Contacts::Update(std::span<const Solver::Touch> touches, const ColliderTree
     Announce();
 }
 
-void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors) {
+void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors,
+                            const ColliderTree& sensors) {
     const auto brushes = [](const Collider& walker, const Collider& vehicle) {
         return walker.character && static_cast<const CharacterController&>(walker).solid &&
                vehicle.body;
     };
     const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
     nearby.clear();
-    actors.FindNear(collider.volume, nearby, meets);
+    const Vec3 reach = collider.volume.Reach();
+    actors.FindNear(collider.volume.centre, reach, nearby, meets);
+    // Two fixed colliders never meet.
+    if (collider.Mobile()) sensors.FindNear(collider.volume.centre, reach, nearby, meets);
     for (Collider* other : nearby) {
         // One that has moved too, the collider itself included, finds the pair on its own turn.
         if (other->moved || !(collider.Mobile() || other->Mobile())) continue;

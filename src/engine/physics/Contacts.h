@@ -17,8 +17,10 @@ class Contacts {
 public:
     void NoteMoved(Collider& collider);
 
-    /// Called after each step, with the solver's touches and the tree of triggers and movers.
-    void Update(std::span<const Solver::Touch> touches, const ColliderTree& actors);
+    /// Called after each step, with the solver's touches, the tree of movers and that of the fixed
+    /// triggers.
+    void Update(std::span<const Solver::Touch> touches, const ColliderTree& actors,
+                const ColliderTree& sensors);
 
 private:
     enum class Kind { Sensed, Brushed, Pressed };  ///< By a trigger; a character; the solver.
@@ -38,7 +40,7 @@ private:
 
     enum class Phase { Enter, Stay, Exit };
 
-    void FindOverlaps(Collider& collider, const ColliderTree& actors);
+    void FindOverlaps(Collider& collider, const ColliderTree& actors, const ColliderTree& sensors);
     void Announce() const;
     static void Announce(const Pair& pair, Phase phase);
     static void Tell(Collider& collider, Collider& other, const Pair& pair, Phase phase);

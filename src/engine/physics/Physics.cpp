@@ -62,6 +62,7 @@ std::vector<Ref<Collider>> Physics::FindNear(Vec3 centre, Vec3 reach) {
     const Volume box{.centre = centre, .rotation = {}, .extent = reach};
     candidates.clear();
     scenery.FindNear(box, candidates);
+    sensors.FindNear(box, candidates);
     actors.FindNear(box, candidates);
     return {candidates.begin(), candidates.end()};
 }
@@ -87,7 +88,7 @@ void Physics::Step() {
     const std::span<const Solver::Touch> touches = solver.Step(Time::physicsStep);
     for (Body* body : bodies) body->EndStep();
     Refresh();
-    contacts.Update(touches, actors);
+    contacts.Update(touches, actors, sensors);
 }
 
 void Physics::Interpolate() {
@@ -111,10 +112,9 @@ std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float len
     return NearestCandidate({origin, direction}, length, layers);
 }
 
-std::span<Collider* const> Physics::FindGroundAround(Vec3 low, Vec3 high, int layer) {
-    groundNear.clear();
-    scenery.FindAround(low, high, groundNear, LayersMetBy(layer));
-    return groundNear;
+void Physics::FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found) {
+    found.clear();
+    scenery.FindAround(low, high, found, LayersMetBy(layer));
 }
 
 std::optional<RayHit> Physics::FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
@@ -129,6 +129,7 @@ void Physics::FindAlong(const Ray& ray, float length, LayerMask layers) {
     candidates.clear();
     if (ray.direction == Vec3()) return;
     scenery.FindAlong(ray.origin, ray.direction, length, candidates, layers);
+    sensors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
     actors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
 }
 

@@ -68,8 +68,9 @@ private:
     /// The nearest fixed solid that something on `layer` can stand on.
     std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float length, int layer);
     /// The fixed solids that something on `layer` may stand on, for rays within a box given by its
-    /// corners. They hold until the scenery changes.
-    std::span<Collider* const> FindGroundAround(Vec3 low, Vec3 high, int layer);
+    /// corners. They hold while `GroundEdition` stays the same.
+    void FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found);
+    uint64_t GroundEdition() const { return scenery.Edition(); }
     /// `FindGround` among some of those that `FindGroundAround` found, for a ray within its box.
     std::optional<RayHit> FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
                                           Vec3 direction, float length, int layer);
@@ -82,13 +83,15 @@ private:
 
     std::array<LayerMask, 32> layersMet;
     ColliderTree scenery{ColliderTree::Changes::Seldom};  ///< The fixed solids.
-    ColliderTree actors{ColliderTree::Changes::Often};  ///< Triggers, characters and bodies' parts.
+    /// The fixed triggers, apart from the solids that rays and wheels look for, and from what
+    /// moves, so that a mover's search for what it sets off walks a tree laid flat.
+    ColliderTree sensors{ColliderTree::Changes::Seldom};
+    ColliderTree actors{ColliderTree::Changes::Often};  ///< Characters and bodies' parts.
     Solver solver;
     Contacts contacts;
     std::vector<Body*> bodies;
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Collider*> candidates;
-    std::vector<Collider*> groundNear;
     /// The bodies whose objects something else has moved since the last refresh, so that a
     /// refresh need not ask every body.
     std::vector<Body*> teleported;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <list>
+#include <map>
+#include <tuple>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,6 +17,13 @@ namespace {
 constexpr float surfaceFriction = 0.45f;
 constexpr float restingSpeed = 0.05f;
 constexpr float touchingDistance = 0.01f;
+
+/// Metres along each side of the squares of the ground whose small fixed pieces make one solid, so
+/// that the broad phase keeps track of a few hundred solids rather than every post and bench.
+constexpr float squareSize = 32;
+/// Metres that a fixed piece may reach out across the ground from its centre and still join the
+/// others in its square. A larger one, as a tile's ground, stands alone.
+constexpr float largestInSquare = 8;
 
 btVector3 ToBullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -57,6 +67,22 @@ struct PairFilter : btOverlapFilterCallback {
         };
         return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
                (b->m_collisionFilterGroup & a->m_collisionFilterMask) && (free(a) || free(b));
+    }
+};
+
+/// A square's corner, in squares, and the filter of its pieces.
+using SquareKey = std::tuple<int, int, int, uint32_t>;
+
+/// The small fixed pieces in one square, each a child. A contact is kept for as short a distance as
+/// with the smallest of them on its own, not for one that suits the whole square.
+class Square : public btCompoundShape {
+public:
+    btScalar getContactBreakingThreshold(btScalar factor) const override {
+        btScalar least = BT_LARGE_FLOAT;
+        for (int i = 0; i < getNumChildShapes(); ++i) {
+            least = btMin(least, getChildShape(i)->getContactBreakingThreshold(factor));
+        }
+        return least;
     }
 };
 
@@ -127,7 +153,17 @@ struct Solver::Solid {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCollisionObject> object;
     Motion* motion = nullptr;  ///< None for a fixed solid.
+    // Of a fixed solid, for the broad phase.
+    Filter filter;
+    btVector3 low;
+    btVector3 high;
     std::list<Solid>::iterator place;
+    // A small fixed piece keeps its shape, which is a child of its square's solid; that solid keeps
+    // its pieces, and their colliders, in the order of its children.
+    Solid* square = nullptr;
+    int child = 0;
+    std::vector<Solid*> pieces;
+    SquareKey key;
 };
 
 struct Solver::World {
@@ -142,6 +178,14 @@ struct Solver::World {
         Solid& solid = list.emplace_back();
         solid.place = std::prev(list.end());
         return solid;
+    }
+
+    /// Known to the broad phase alone: the world walks its own list several times in every step.
+    void Enter(Solid& solid) {
+        btCollisionObject& object = *solid.object;
+        object.setBroadphaseHandle(broadphase.createProxy(
+            solid.low, solid.high, object.getCollisionShape()->getShapeType(), &object,
+            Group(solid.filter), static_cast<int>(solid.filter.meets), &dispatcher));
     }
 
     void GatherTouches() {
@@ -161,8 +205,22 @@ struct Solver::World {
         }
     }
 
+    /// Takes in a change to a square's pieces, and tells the broad phase if it knows the square.
+    void Refit(Solid& solid) {
+        solid.object->getCollisionShape()->getAabb(solid.object->getWorldTransform(), solid.low,
+                                                   solid.high);
+        if (btBroadphaseProxy* proxy = solid.object->getBroadphaseHandle()) {
+            broadphase.setAabb(proxy, solid.low, solid.high, &dispatcher);
+        }
+    }
+
+    /// A fixed solid enters the broad phase only once a moving one could touch it: until then,
+    /// one on a layer that meets no mover, as what only the camera looks out for, costs nothing.
     std::list<Solid> fixed;
     std::list<Solid> moving;
+    std::list<Solid> smallPieces;  ///< Each in a square's solid in `fixed`.
+    std::map<SquareKey, Solid*> squares;
+    uint32_t movingGroups = 0;  ///< Those of all the moving solids so far.
     std::vector<Touch> touches;
 
     PairFilter pairFilter;
@@ -177,10 +235,49 @@ Solver::Solver() : world(std::make_unique<World>()) {}
 
 Solver::~Solver() {
     while (!world->moving.empty()) Remove(&world->moving.back());
+    while (!world->smallPieces.empty()) Remove(&world->smallPieces.back());
     while (!world->fixed.empty()) Remove(&world->fixed.back());
 }
 
 Solver::Solid* Solver::AddFixed(const Piece& piece, Filter filter) {
+    const Vec3 reach = piece.volume.Reach();
+    if (std::max(reach.x, reach.z) > largestInSquare) return AddAlone(piece, filter);
+
+    const Vec3 centre = piece.volume.centre;
+    const auto corner = [](float metres) {
+        return static_cast<int>(std::floor(metres / squareSize));
+    };
+    const SquareKey key{corner(centre.x), corner(centre.z), filter.layer, filter.meets};
+    Solid*& square = world->squares[key];
+    if (!square) {
+        square = &World::NewSolid(world->fixed);
+        square->key = key;
+        square->shapes.push_back(std::make_unique<Square>());
+        square->object = std::make_unique<btCollisionObject>();
+        btCollisionObject& object = *square->object;
+        object.setUserPointer(square);
+        object.setCollisionShape(square->shapes[0].get());
+        object.setFriction(surfaceFriction);
+        object.forceActivationState(ISLAND_SLEEPING);
+        square->filter = filter;
+    }
+
+    Solid& solid = World::NewSolid(world->smallPieces);
+    solid.square = square;
+    solid.child = static_cast<int>(square->pieces.size());
+    auto& compound = static_cast<btCompoundShape&>(*square->shapes[0]);
+    compound.addChildShape(ToBullet(centre, piece.volume.rotation),
+                           solid.shapes.emplace_back(MakeShape(piece.volume)).get());
+    square->colliders.push_back(piece.collider);
+    square->pieces.push_back(&solid);
+    world->Refit(*square);
+    if (!square->object->getBroadphaseHandle() && (filter.meets & world->movingGroups)) {
+        world->Enter(*square);
+    }
+    return &solid;
+}
+
+Solver::Solid* Solver::AddAlone(const Piece& piece, Filter filter) {
     Solid& solid = World::NewSolid(world->fixed);
     solid.colliders = {piece.collider};
     btCollisionShape& shape = *solid.shapes.emplace_back(MakeShape(piece.volume));
@@ -192,13 +289,11 @@ Solver::Solid* Solver::AddFixed(const Piece& piece, Filter filter) {
     object.setWorldTransform(ToBullet(piece.volume.centre, piece.volume.rotation));
     object.setFriction(surfaceFriction);
     object.forceActivationState(ISLAND_SLEEPING);
-
-    // Known to the broad phase alone: the world walks its own list several times in every step.
+    solid.filter = filter;
     const Vec3 reach = piece.volume.Reach();
-    object.setBroadphaseHandle(world->broadphase.createProxy(
-        ToBullet(piece.volume.centre - reach), ToBullet(piece.volume.centre + reach),
-        shape.getShapeType(), &object, Group(filter), static_cast<int>(filter.meets),
-        &world->dispatcher));
+    solid.low = ToBullet(piece.volume.centre - reach);
+    solid.high = ToBullet(piece.volume.centre + reach);
+    if (filter.meets & world->movingGroups) world->Enter(solid);
     return &solid;
 }
 
@@ -222,6 +317,17 @@ Solver::Solid* Solver::AddMoving(std::span<const Piece> pieces, Motion& motion, 
     solid.shapes.push_back(std::move(compound));
     solid.object = std::make_unique<btRigidBody>(info);
 
+    // Fixed solids that only a solid on this layer could touch take part from now on.
+    const uint32_t group = 1u << filter.layer;
+    if ((world->movingGroups & group) == 0) {
+        world->movingGroups |= group;
+        for (Solid& standing : world->fixed) {
+            if (!standing.object->getBroadphaseHandle() && (standing.filter.meets & group)) {
+                world->Enter(standing);
+            }
+        }
+    }
+
     btRigidBody& body = solid.RigidBody();
     body.setUserPointer(&solid);
     body.setFlags(0);  // No gyroscopic torque: nothing here spins fast enough to need it.
@@ -232,11 +338,32 @@ Solver::Solid* Solver::AddMoving(std::span<const Piece> pieces, Motion& motion, 
 
 void Solver::Remove(Solid* solid) {
     if (!solid) return;
+    if (Solid* square = solid->square) {
+        // The last child takes the place of the one that goes.
+        auto& compound = static_cast<btCompoundShape&>(*square->shapes[0]);
+        const auto child = static_cast<std::size_t>(solid->child);
+        compound.removeChildShapeByIndex(solid->child);
+        square->colliders[child] = square->colliders.back();
+        square->colliders.pop_back();
+        square->pieces[child] = square->pieces.back();
+        square->pieces[child]->child = solid->child;
+        square->pieces.pop_back();
+        world->smallPieces.erase(solid->place);
+        if (!square->pieces.empty()) {
+            compound.recalculateLocalAabb();
+            world->Refit(*square);
+            return;
+        }
+        world->squares.erase(square->key);
+        solid = square;
+    }
     if (solid->motion) {
         world->dynamics.removeRigidBody(&solid->RigidBody());
         world->moving.erase(solid->place);
     } else {
-        world->broadphase.destroyProxy(solid->object->getBroadphaseHandle(), &world->dispatcher);
+        if (btBroadphaseProxy* proxy = solid->object->getBroadphaseHandle()) {
+            world->broadphase.destroyProxy(proxy, &world->dispatcher);
+        }
         world->fixed.erase(solid->place);
     }
 }

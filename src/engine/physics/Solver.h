@@ -38,7 +38,8 @@ public:
     Solver();
     ~Solver();
 
-    /// The piece's volume is in world space.
+    /// The piece's volume is in world space. Small pieces near each other make one solid for the
+    /// broad phase, and a touch still names the piece's own collider.
     Solid* AddFixed(const Piece& piece, Filter filter);
 
     /// The pieces are relative to the centre of mass. `motion` is read before each step and,
@@ -53,6 +54,9 @@ public:
 
 private:
     struct World;
+
+    Solid* AddAlone(const Piece& piece, Filter filter);
+
     std::unique_ptr<World> world;
 };
 

@@ -121,6 +121,17 @@ TEST_F(Driving, CrossesSeamsAndTriggersWithoutAJolt) {
     EXPECT_GT(Pose().Position().z, 100);
 }
 
+TEST_F(Driving, AtAStandstillItsWheelsFindGroundLaidUnderThemAndTakenAway) {
+    Park();
+    const float resting = Pose().Position().y;
+    const Ref<SceneObject> deck = Block({0, 0.15f, 0}, {10, 0.3f, 20});
+    Run(2s);
+    EXPECT_NEAR(Pose().Position().y, resting + 0.3f, 0.05f);
+    DestroyNow(deck);
+    Run(2s);
+    EXPECT_NEAR(Pose().Position().y, resting, 0.05f);
+}
+
 TEST_F(Driving, AThinWallStopsItAndTheEngineRaces) {
     Park();
     Block({0, 2, 150}, {40, 4, 0.1f});

@@ -150,6 +150,30 @@ TEST_F(Touching, ABodyMovedByHandStaysOnCourseAndStillCollides) {
     }
 }
 
+TEST_F(Touching, AFixedPieceIsNamedInACollisionAfterItsNeighboursHaveGone) {
+    // Small pieces close together make one solid for the solver, which tells them apart by their
+    // places in it; the last one takes the place of a piece that goes.
+    std::vector<Ref<SceneObject>> posts;
+    for (int i = 0; i < 6; ++i) {
+        posts.push_back(Block({static_cast<float>(i) * 4 + 1, 0, 10}, Vec3(1)));
+        posts.back()->SetName(fmt::format("Post{}", i));
+    }
+    RunFrames();
+    DestroyNow(posts[1]);
+    DestroyNow(posts[3]);
+    for (const int i : {0, 2, 4, 5}) {
+        const Ref<SceneObject> van = Van();
+        van->GetTransform().SetPosition({static_cast<float>(i) * 4 + 1, 0, 4});
+        const auto witness = Watch(van);
+        van->GetComponent<Body>()->SetVelocity({0, 0, 5});
+        Run(1.5s);
+        const std::vector<std::string> notes = witness->Take();
+        EXPECT_THAT(notes, testing::AllOf(testing::Not(IsEmpty()),
+                                          testing::Each(fmt::format("!Post{}", i))));
+        DestroyNow(van);
+    }
+}
+
 TEST_F(Touching, ActionsRunForTheTaggedVisitorOnly) {
     const Ref<SceneObject> van = Van();
     const Ref<SceneObject> gate = Spawn(R"(
