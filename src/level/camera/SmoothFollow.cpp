@@ -160,10 +160,28 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
         if (ignoreTimedeltaTime && AnchorPoint) {
             AnchorPoint->SetLocalPosition(positionOffset + crossWallOffset);
         }
-    } else if (firstPersonTarget) {
-        GetTransform().SetPosition(firstPersonTarget->Position());
-        GetTransform().SetForward(firstPersonTarget->Forward());
+        NoteSightLine();
+    } else {
+        sightLine.reset();
+        if (firstPersonTarget) {
+            GetTransform().SetPosition(firstPersonTarget->Position());
+            GetTransform().SetForward(firstPersonTarget->Forward());
+        }
     }
+}
+
+void SmoothFollow::NoteSightLine() {
+    if (!cameraTransform) {
+        sightLine.reset();
+        return;
+    }
+    // The camera stands at its anchor, which has just been placed in the rig, whose matrix is up
+    // to date; asking the camera would work its place out once more.
+    const bool atAnchor = AnchorPoint && cameraTransform->Parent() == AnchorPoint &&
+                          cameraTransform->LocalPosition() == Vec3();
+    const Vec3 viewpoint = atAnchor ? GetTransform().PointToWorld(AnchorPoint->LocalPosition())
+                                    : cameraTransform->Position();
+    sightLine = SightLine{viewpoint, target->Position()};
 }
 
 void SmoothFollow::UpdateAt(SmoothFollowUpdateType moment) {

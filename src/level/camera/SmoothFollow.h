@@ -62,6 +62,14 @@ public:
     /// Places the rig: at once when told to ignore time, otherwise damped.
     void UpdateCamera(bool ignoreTimedeltaTime);
 
+    /// From the camera to what it follows, as its last update left them.
+    struct SightLine {
+        Vec3 viewpoint;
+        Vec3 aim;
+    };
+    /// None in the cab, or before the rig has followed anything.
+    const std::optional<SightLine>& LastSightLine() const { return sightLine; }
+
     void OnFrame() override { UpdateAt(SmoothFollowUpdateType::EveryFrame); }
     void OnLateFrame() override { UpdateAt(SmoothFollowUpdateType::EveryFrameLate); }
     void OnPhysicsStep() override { UpdateAt(SmoothFollowUpdateType::PhysicsStep); }
@@ -75,6 +83,7 @@ private:
     void Trail(bool atOnce);
     /// Where the rig stands for that heading and height.
     Vec3 Behind(Vec3 aim, float heading, float level) const;
+    void NoteSightLine();
     /// Brings the camera in front of the nearest obstacle on any of its lines to the vehicle.
     void AvoidWalls();
     /// The share of the line that is clear of obstacles.
@@ -86,6 +95,7 @@ private:
     std::optional<Vec3> SwingAhead(Vec3 aim) const;
 
     Vec3 crossWallOffset;
+    std::optional<SightLine> sightLine;
     std::optional<SmoothFollowData> sfdsave;  ///< The preset that waits for the fade.
     Ref<Transform> firstPersonTarget;
     /// Where the camera stood before a change of preset, which its next update keeps it at.
