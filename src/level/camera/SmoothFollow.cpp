@@ -21,9 +21,6 @@ constexpr float clearance = 0.4f;
 /// Seconds ahead that the camera looks out for obstacles where its damped swing takes it. The
 /// anchor takes about that long to glide in front of one, so it is there when the swing arrives.
 constexpr float lookAhead = 0.2f;
-/// Metres above the middle of the vehicle's body from which the target might see over what hides
-/// it.
-constexpr float wellAbove = 1.5f;
 /// Metres that the swing must still have to go before it is worth a look of its own.
 constexpr float swingWorthALook = 1;
 const Vec3 seatAngles{349, 0, 0};
@@ -155,7 +152,7 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
             stood && AnchorPoint && !ignoreTimedeltaTime) {
             AnchorPoint->SetPosition(*stood);
         }
-        if (isDetectWall) AvoidWalls();
+        if (isDetectWall) AvoidWalls(ignoreTimedeltaTime);
         // A cut lands where the camera settles, so it never starts out behind a wall.
         if (ignoreTimedeltaTime && AnchorPoint) {
             AnchorPoint->SetLocalPosition(positionOffset + crossWallOffset);
@@ -207,6 +204,7 @@ bool SmoothFollow::Adopt(const std::optional<SmoothFollowData>& data) {
     isFirstPerson = data->isFirstPerson;
     crossWallOffset = {};
     heldFor = 0;
+    bodyClear = 1;
     return true;
 }
 
@@ -255,16 +253,20 @@ Vec3 SmoothFollow::Behind(Vec3 aim, float heading, float level) const {
     return {behind.x, level, behind.z};
 }
 
-void SmoothFollow::AvoidWalls() {
+void SmoothFollow::AvoidWalls(bool atOnce) {
     const Transform& rig = GetTransform();
     const Vec3 aim = target->Position();
     const Vec3 wanted = rig.PointToWorld(positionOffset);
     float clear = ClearShare(aim, wanted);
-    // The target may stand well above the body, as on a coach, and see over a low prop that hides
-    // the body itself. One little above the middle looks along much the same line.
-    if (const std::optional<Vec3> middle = BodyMiddle(); middle && aim.y - middle->y > wellAbove) {
-        clear = std::min(clear, ClearShare(*middle, wanted));
+    // The target stands above the body, most of all on a coach, and may see over a low prop that
+    // hides the body itself. That line is looked along every other update, which is still well
+    // within the time the anchor takes to glide.
+    lookAtBody = atOnce || !lookAtBody;
+    if (lookAtBody) {
+        const std::optional<Vec3> middle = BodyMiddle();
+        bodyClear = middle ? ClearShare(*middle, wanted) : 1;
     }
+    clear = std::min(clear, bodyClear);
     // An obstacle where the swing is going holds the camera in until the swing has had time to
     // pass it, even once the swing's look goes beyond it.
     heldFor -= Time::Delta();

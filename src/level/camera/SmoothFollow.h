@@ -85,7 +85,7 @@ private:
     Vec3 Behind(Vec3 aim, float heading, float level) const;
     void NoteSightLine();
     /// Brings the camera in front of the nearest obstacle on any of its lines to the vehicle.
-    void AvoidWalls();
+    void AvoidWalls(bool atOnce);
     /// The share of the line that is clear of obstacles.
     float ClearShare(Vec3 from, Vec3 to) const;
     /// The middle of the body of the vehicle that the target belongs to, if it has one.
@@ -107,7 +107,9 @@ private:
     float trailLevel = 0;
     float heldShare = 1;  ///< Of the line to the camera, clear of an obstacle the swing will pass.
     float heldFor = 0;    ///< Seconds.
-    Ref<Collider> body;   ///< The vehicle's own collider, found for the target `bodyOf`.
+    float bodyClear = 1;  ///< Of the line from the middle of the body, when last looked along.
+    bool lookAtBody = false;
+    Ref<Collider> body;  ///< The vehicle's own collider, found for the target `bodyOf`.
     Ref<Transform> bodyOf;
 };
 
