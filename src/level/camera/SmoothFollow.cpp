@@ -233,12 +233,12 @@ void SmoothFollow::PlaceAnchor(bool atOnce) {
 void SmoothFollow::Trail(bool atOnce) {
     Transform& rig = GetTransform();
     const Vec3 aim = target->Position();
-    settledHeading = target->Angles().y + angleOffset;
+    settledHeading = Heading(target->Rotation()) + angleOffset;
     settledLevel = aim.y + height * distanceScale;
     float heading = settledHeading;
     float level = settledLevel;
     if (!atOnce) {
-        heading = LerpAngle(rig.Angles().y, heading, rotationDamping * Time::Delta());
+        heading = LerpAngle(Heading(rig.Rotation()), heading, rotationDamping * Time::Delta());
         level = Lerp(rig.Position().y, level, heightDamping * Time::Delta());
     }
     rig.SetPosition(Behind(aim, heading, level));

@@ -19,7 +19,7 @@ Vec2 FromAbove(const Transform& transform) {
 }
 
 Vec3 TurnOnMap(const Transform& transform) {
-    return {0, 0, -transform.Angles().y};
+    return {0, 0, -Heading(transform.Rotation())};
 }
 
 }  // namespace
