@@ -38,10 +38,16 @@ protected:
     }
 
     Vec3 Viewpoint() const { return rig->cameraTransform->Position(); }
-    /// From the camera, a ray would start inside what it stands in and miss it.
-    bool HiddenFromTarget() const {
+    /// Of so many frames run one by one, those in which a wall stands between camera and target.
+    int FramesHidden(int frames) {
         const LayerMask walls = LayerMask::Of({"Building"});
-        return PerRun<Physics>().CastLine(rig->target->Position(), Viewpoint(), walls).has_value();
+        int hidden = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            // From the camera, a ray would start inside what it stands in and miss it.
+            if (PerRun<Physics>().CastLine(rig->target->Position(), Viewpoint(), walls)) ++hidden;
+        }
+        return hidden;
     }
 
     Ref<SmoothFollow> rig;
@@ -110,12 +116,7 @@ TEST_F(FollowCamera, ComesInFrontOfALowPropThatHidesTheBodyFromBelowAHighTarget)
 TEST_F(FollowCamera, AChangeOfPresetSetsOutFromWhereTheCameraStoodAndStopsShortOfAWall) {
     Spawn("{layer: Building, position: [0, 0, -13], components: {Collider: {size: [9, 9, 2]}}}");
     rig->ChangeCameraByName("Far");
-    int hiddenFrames = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        RunFrames();
-        if (HiddenFromTarget()) ++hiddenFrames;
-    }
-    EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_EQ(FramesHidden(60), 0);
     const Vec3 wall = Vec3(0, 5, -14) * (12 / 14.f);
     EXPECT_THAT(Viewpoint(), IsNear(wall - Normalised(wall) * 0.4f, 0.01f));
 }
@@ -125,12 +126,7 @@ TEST_F(FollowCamera, AChangeOfPresetSetsOutFromWhereTheCameraStoodAndStopsShortO
 TEST_F(FollowCamera, KeepsItsTargetInSightWhileItSwingsRoundPastAWall) {
     Spawn("{layer: Building, position: [7, 0, -7], components: {Collider: {size: [4, 14, 4]}}}");
     vehicle->GetTransform().SetAngles({0, -90, 0});
-    int hiddenFrames = 0;
-    for (int frame = 0; frame < 180; ++frame) {
-        RunFrames();
-        if (HiddenFromTarget()) ++hiddenFrames;
-    }
-    EXPECT_EQ(hiddenFrames, 0);
+    EXPECT_EQ(FramesHidden(180), 0);
     EXPECT_THAT(Viewpoint(), IsNear(Vec3(10, 5, 0), 0.01f));
 }
 
