@@ -27,6 +27,13 @@ Vec3 ToAngles(Quat rotation) {
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 
+float Heading(Quat rotation) {
+    const Vec3 forward = rotation * axis::forward;
+    if (std::hypot(forward.x, forward.z) <= 1e-4f) return ToAngles(rotation).y;
+    const float radians = std::atan2(forward.x, forward.z);
+    return std::abs(radians) < 1e-6f ? 0 : Wrap(Degrees(radians), 360);
+}
+
 Quat AngleAxis(float degrees, Vec3 about) {
     const Vec3 unit = Normalised(about);
     return unit == Vec3{} ? Quat{} : glm::angleAxis(Radians(degrees), unit);

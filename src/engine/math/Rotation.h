@@ -15,6 +15,8 @@ Quat FromAngles(Vec3 degrees);
 
 /// (Pitch, yaw, roll), each from 0 to 360.
 Vec3 ToAngles(Quat rotation);
+/// The yaw of `ToAngles` alone, which is quicker to work out.
+float Heading(Quat rotation);
 
 Quat AngleAxis(float degrees, Vec3 about);
 

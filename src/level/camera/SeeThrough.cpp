@@ -29,10 +29,13 @@ bool SeeThrough::IsInTheWay() {
     // The rig lives in the level's scene, which outlasts the scenery; other scenes have none.
     if (!searched) rig = FindComponent<SmoothFollow>();
     searched = true;
-    if (!rig || !rig->target || !rig->cameraTransform || rig->isFirstPerson) return false;
+    if (!rig) return false;
+    // As the rig's last update left it: a frame late at most, which a fade does not show.
+    const auto& sight = rig->LastSightLine();
+    if (!sight) return false;
     const Bounds& high = Reach();
     if (high.IsEmpty()) return false;
-    return Crosses(high, rig->cameraTransform->Position(), rig->target->Position());
+    return Crosses(high, sight->viewpoint, sight->aim);
 }
 
 const Bounds& SeeThrough::Reach() {

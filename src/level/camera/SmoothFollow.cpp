@@ -1,10 +1,13 @@
 #include "level/camera/SmoothFollow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/scenes/FadeEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +18,11 @@ namespace {
 constexpr float anchorRate = 10;
 /// Metres that the camera keeps in front of an obstacle, so that its near plane does not cut in.
 constexpr float clearance = 0.4f;
+/// Seconds ahead that the camera looks out for obstacles where its damped swing takes it. The
+/// anchor takes about that long to glide in front of one, so it is there when the swing arrives.
+constexpr float lookAhead = 0.2f;
+/// Metres that the swing must still have to go before it is worth a look of its own.
+constexpr float swingWorthALook = 1;
 const Vec3 seatAngles{349, 0, 0};
 
 /// Where the camera sits relative to a vehicle's "FirstPersonCameraTarget".
@@ -75,11 +83,18 @@ void SmoothFollow::FreashCameraData(const std::string& getCameraName,
 void SmoothFollow::ChangeCameraByName(const std::string& getCameraName) {
     Log::Info("{}", getCameraName);
     CheckAnchorPoint();
+    // From one view behind the vehicle to another, the camera sets out from where it stands. The
+    // new preset's distance would otherwise put it at once wherever that is, behind a house or
+    // among the leaves on the pavement after the close-up at the doors, until it had glided out.
+    const bool wasBehind =
+        cameraTransform && AnchorPoint && cameraTransform->Parent() == AnchorPoint;
+    const Vec3 stood = wasBehind ? AnchorPoint->Position() : Vec3();
     if (!Adopt(ReturnCamera(getCameraName))) return;
     if (isFirstPerson) {
         TakeDriversSeat();
     } else {
         SetCameraTransformParent(AnchorPoint);
+        if (wasBehind) setOutFrom = stood;
     }
 }
 
@@ -133,15 +148,37 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
 
     if (!isFirstPerson) {
         Trail(ignoreTimedeltaTime);
-        if (isDetectWall) AvoidWalls();
+        if (const auto stood = std::exchange(setOutFrom, std::nullopt);
+            stood && AnchorPoint && !ignoreTimedeltaTime) {
+            AnchorPoint->SetPosition(*stood);
+        }
+        if (isDetectWall) AvoidWalls(ignoreTimedeltaTime);
         // A cut lands where the camera settles, so it never starts out behind a wall.
         if (ignoreTimedeltaTime && AnchorPoint) {
             AnchorPoint->SetLocalPosition(positionOffset + crossWallOffset);
         }
-    } else if (firstPersonTarget) {
-        GetTransform().SetPosition(firstPersonTarget->Position());
-        GetTransform().SetForward(firstPersonTarget->Forward());
+        NoteSightLine();
+    } else {
+        sightLine.reset();
+        if (firstPersonTarget) {
+            GetTransform().SetPosition(firstPersonTarget->Position());
+            GetTransform().SetForward(firstPersonTarget->Forward());
+        }
     }
+}
+
+void SmoothFollow::NoteSightLine() {
+    if (!cameraTransform) {
+        sightLine.reset();
+        return;
+    }
+    // The camera stands at its anchor, which has just been placed in the rig, whose matrix is up
+    // to date; asking the camera would work its place out once more.
+    const bool atAnchor = AnchorPoint && cameraTransform->Parent() == AnchorPoint &&
+                          cameraTransform->LocalPosition() == Vec3();
+    const Vec3 viewpoint = atAnchor ? GetTransform().PointToWorld(AnchorPoint->LocalPosition())
+                                    : cameraTransform->Position();
+    sightLine = SightLine{viewpoint, target->Position()};
 }
 
 void SmoothFollow::UpdateAt(SmoothFollowUpdateType moment) {
@@ -166,6 +203,8 @@ bool SmoothFollow::Adopt(const std::optional<SmoothFollowData>& data) {
     cullLayer = data->cullLayer;
     isFirstPerson = data->isFirstPerson;
     crossWallOffset = {};
+    heldFor = 0;
+    bodyClear = 1;
     return true;
 }
 
@@ -194,29 +233,88 @@ void SmoothFollow::PlaceAnchor(bool atOnce) {
 void SmoothFollow::Trail(bool atOnce) {
     Transform& rig = GetTransform();
     const Vec3 aim = target->Position();
-    float heading = target->Angles().y + angleOffset;
-    float level = aim.y + height * distanceScale;
+    settledHeading = Heading(target->Rotation()) + angleOffset;
+    settledLevel = aim.y + height * distanceScale;
+    float heading = settledHeading;
+    float level = settledLevel;
     if (!atOnce) {
-        heading = LerpAngle(rig.Angles().y, heading, rotationDamping * Time::Delta());
+        heading = LerpAngle(Heading(rig.Rotation()), heading, rotationDamping * Time::Delta());
         level = Lerp(rig.Position().y, level, heightDamping * Time::Delta());
     }
-    const Vec3 behind =
-        aim - AngleAxis(heading, axis::up) * axis::forward * distance * distanceScale;
-    rig.SetPosition({behind.x, level, behind.z});
+    rig.SetPosition(Behind(aim, heading, level));
     rig.LookAt(aim);
+    trailHeading = heading;
+    trailLevel = level;
 }
 
-void SmoothFollow::AvoidWalls() {
+Vec3 SmoothFollow::Behind(Vec3 aim, float heading, float level) const {
+    const Vec3 behind =
+        aim - AngleAxis(heading, axis::up) * axis::forward * distance * distanceScale;
+    return {behind.x, level, behind.z};
+}
+
+void SmoothFollow::AvoidWalls(bool atOnce) {
     const Transform& rig = GetTransform();
     const Vec3 aim = target->Position();
-    const auto wall = PerRun<Physics>().CastLine(aim, rig.PointToWorld(positionOffset), cullLayer);
-    if (!wall) {
+    const Vec3 wanted = rig.PointToWorld(positionOffset);
+    float clear = ClearShare(aim, wanted);
+    // The target stands above the body, most of all on a coach, and may see over a low prop that
+    // hides the body itself. That line is looked along every other update, which is still well
+    // within the time the anchor takes to glide.
+    lookAtBody = atOnce || !lookAtBody;
+    if (lookAtBody) {
+        const std::optional<Vec3> middle = BodyMiddle();
+        bodyClear = middle ? ClearShare(*middle, wanted) : 1;
+    }
+    clear = std::min(clear, bodyClear);
+    // An obstacle where the swing is going holds the camera in until the swing has had time to
+    // pass it, even once the swing's look goes beyond it.
+    heldFor -= Time::Delta();
+    if (const std::optional<Vec3> ahead = SwingAhead(aim)) {
+        const float share = ClearShare(aim, *ahead);
+        if (share < 1 && (heldFor <= 0 || share <= heldShare)) {
+            heldShare = share;
+            heldFor = lookAhead;
+        }
+    }
+    if (heldFor > 0) clear = std::min(clear, heldShare);
+    if (clear >= 1) {
         crossWallOffset = {};
         return;
     }
-    const Vec3 back = aim - wall->point;
-    const Vec3 stand = wall->point + Normalised(back) * std::min(clearance, Length(back));
+    const Vec3 wall = aim + (wanted - aim) * clear;
+    const Vec3 back = aim - wall;
+    const Vec3 stand = wall + Normalised(back) * std::min(clearance, Length(back));
     crossWallOffset = rig.PointToLocal(stand) - positionOffset;
+}
+
+float SmoothFollow::ClearShare(Vec3 from, Vec3 to) const {
+    const float length = Distance(from, to);
+    if (length == 0) return 1;
+    const auto wall = PerRun<Physics>().CastLine(from, to, cullLayer);
+    return wall ? wall->distance / length : 1;
+}
+
+std::optional<Vec3> SmoothFollow::BodyMiddle() {
+    const Ref<Transform> vehicle = target->Parent();
+    if (!vehicle) return std::nullopt;
+    if (bodyOf != target) {
+        bodyOf = target;
+        body = vehicle->GetComponent<Collider>();
+    }
+    if (!body || body->trigger) return std::nullopt;
+    return vehicle->PointToWorld(body->centre);
+}
+
+std::optional<Vec3> SmoothFollow::SwingAhead(Vec3 aim) const {
+    const Transform& rig = GetTransform();
+    // Damping closes the same share of the gap in each like stretch of time.
+    const float turned = 1 - std::exp(-rotationDamping * lookAhead);
+    const float risen = 1 - std::exp(-heightDamping * lookAhead);
+    const Vec3 there = Behind(aim, LerpAngle(trailHeading, settledHeading, turned),
+                              Lerp(trailLevel, settledLevel, risen));
+    if (Distance(there, rig.Position()) < swingWorthALook) return std::nullopt;
+    return there + LookRotation(aim - there) * positionOffset;
 }
 
 }  // namespace kerbside

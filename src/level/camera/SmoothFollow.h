@@ -9,6 +9,8 @@
 
 namespace kerbside {
 
+class Collider;
+
 enum class SmoothFollowUpdateType { EveryFrame, EveryFrameLate, PhysicsStep };
 
 /// The level's camera rig. It trails its target, or sits in the cab, according to a named preset.
@@ -60,6 +62,14 @@ public:
     /// Places the rig: at once when told to ignore time, otherwise damped.
     void UpdateCamera(bool ignoreTimedeltaTime);
 
+    /// From the camera to what it follows, as its last update left them.
+    struct SightLine {
+        Vec3 viewpoint;
+        Vec3 aim;
+    };
+    /// None in the cab, or before the rig has followed anything.
+    const std::optional<SightLine>& LastSightLine() const { return sightLine; }
+
     void OnFrame() override { UpdateAt(SmoothFollowUpdateType::EveryFrame); }
     void OnLateFrame() override { UpdateAt(SmoothFollowUpdateType::EveryFrameLate); }
     void OnPhysicsStep() override { UpdateAt(SmoothFollowUpdateType::PhysicsStep); }
@@ -71,11 +81,36 @@ private:
     void TakeDriversSeat();
     void PlaceAnchor(bool atOnce);
     void Trail(bool atOnce);
-    void AvoidWalls();
+    /// Where the rig stands for that heading and height.
+    Vec3 Behind(Vec3 aim, float heading, float level) const;
+    void NoteSightLine();
+    /// Brings the camera in front of the nearest obstacle on any of its lines to the vehicle.
+    void AvoidWalls(bool atOnce);
+    /// The share of the line that is clear of obstacles.
+    float ClearShare(Vec3 from, Vec3 to) const;
+    /// The middle of the body of the vehicle that the target belongs to, if it has one.
+    std::optional<Vec3> BodyMiddle();
+    /// Where the camera will stand shortly if the rig is still swinging round after a change of
+    /// preset or a turn.
+    std::optional<Vec3> SwingAhead(Vec3 aim) const;
 
     Vec3 crossWallOffset;
+    std::optional<SightLine> sightLine;
     std::optional<SmoothFollowData> sfdsave;  ///< The preset that waits for the fade.
     Ref<Transform> firstPersonTarget;
+    /// Where the camera stood before a change of preset, which its next update keeps it at.
+    std::optional<Vec3> setOutFrom;
+    // Where the rig settles, were the vehicle to hold its course, and where it trails now.
+    float settledHeading = 0;
+    float settledLevel = 0;
+    float trailHeading = 0;
+    float trailLevel = 0;
+    float heldShare = 1;  ///< Of the line to the camera, clear of an obstacle the swing will pass.
+    float heldFor = 0;    ///< Seconds.
+    float bodyClear = 1;  ///< Of the line from the middle of the body, when last looked along.
+    bool lookAtBody = false;
+    Ref<Collider> body;  ///< The vehicle's own collider, found for the target `bodyOf`.
+    Ref<Transform> bodyOf;
 };
 
 }  // namespace kerbside

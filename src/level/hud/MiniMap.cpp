@@ -19,7 +19,7 @@ Vec2 FromAbove(const Transform& transform) {
 }
 
 Vec3 TurnOnMap(const Transform& transform) {
-    return {0, 0, -transform.Angles().y};
+    return {0, 0, -Heading(transform.Rotation())};
 }
 
 }  // namespace
@@ -81,6 +81,10 @@ Ref<Image> MiniMap::AddPicture(const std::string& name, Asset<Sprite> sprite, Ve
 void MiniMap::FreashPoints() {
     // Measured afresh, because it changes with the size of the window.
     if (useRange) range = (limits.at(Top)->Position().y - limits.at(Bottom)->Position().y) / 2;
+    // The markers are made in the middle of the map, and that is where their anchored positions
+    // count from.
+    const Rect area = map->LocalRect();
+    const Vec2 middle = area.min + area.Size() * 0.5f;
 
     for (const Ref<MiniMapPoint>& point : points) {
         if (!point || !point->inMiniMapUI) continue;
@@ -92,19 +96,31 @@ void MiniMap::FreashPoints() {
             marker.SetLocalAngles(point->markerTurn);
         }
         const Vec3 turn = point->markerTurn;
-        marker.SetAnchoredPosition(centeroffset + FromAbove(point->GetTransform()) * scale);
-        if (point->alwaysShow) {
-            // Placing a marker by its world position walks up the whole interface, so a marker
-            // that is already in view is left where it is.
-            const Vec3 shown = marker.Position();
-            const Vec3 kept = KeptInView(shown);
-            if (kept != shown) marker.SetPosition(kept);
-        }
+        const Vec2 anchored = centeroffset + FromAbove(point->GetTransform()) * scale;
+        marker.SetAnchoredPosition(point->alwaysShow ? InView(anchored, middle) : anchored);
 
         if (point->type != MiniMapPoint::MiniPointType::Player) continue;
         if (followPlayer) map->SetAnchoredPosition(-marker.AnchoredPosition());
         if (isAngleFollowPlayer) center->SetLocalAngles(-turn);
     }
+}
+
+Vec2 MiniMap::InView(Vec2 anchored, Vec2 middle) {
+    // The map's matrix holds until the player's marker scrolls or turns the map. Asking each
+    // marker for its place, or placing it by its world position, would work out the whole
+    // interface above it again.
+    const Vec3 shown = map->PointToWorld({anchored + middle, 0});
+    const Vec3 kept = KeptInView(shown);
+    if (kept == shown) return anchored;
+    if (mapPose != map->PoseVersion()) {
+        mapPose = map->PoseVersion();
+        const Mat4& toWorld = map->Matrix();
+        fromWorld =
+            glm::determinant(toWorld) == 0 ? std::nullopt : std::optional(glm::inverse(toWorld));
+    }
+    // A map shrunk to nothing is not seen, and has no way back from the world.
+    if (!fromWorld) return anchored;
+    return Vec2(*fromWorld * Vec4(kept, 1)) - middle;
 }
 
 Vec3 MiniMap::KeptInView(Vec3 position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Resources.h"
@@ -43,7 +44,13 @@ public:
 
 private:
     Ref<Image> AddPicture(const std::string& name, Asset<Sprite> sprite, Vec2 size, Colour colour);
+    /// The anchored position of a marker, moved onto the visible area's edge if it lies beyond.
+    Vec2 InView(Vec2 anchored, Vec2 middle);
     Vec3 KeptInView(Vec3 position) const;
+
+    /// The way from the world into the map, and the map's pose it was worked out for.
+    std::optional<Mat4> fromWorld;
+    std::optional<uint32_t> mapPose;
 };
 
 }  // namespace kerbside

@@ -15,6 +15,12 @@ TEST(Rotation, AnglesReadBackFrom0To360) {
     EXPECT_THAT(ToAngles(FromAngles({-20, -90, 45})), IsNear(Vec3(340, 270, 45), 1e-3));
     EXPECT_THAT(ToAngles(FromAngles({0, 170, 0})), IsNear(Vec3(0, 170, 0), 1e-3));
     EXPECT_THAT(ToAngles(FromAngles({90, 30, 0})), IsNear(Vec3(90, 30, 0), 1e-2));
+    // Upside down, straight up, and tipped past the vertical, where the yaw turns round too.
+    for (const Vec3& angles : {Vec3(-20, -90, 45), Vec3(0, 170, 180), Vec3(90, 30, 0),
+                               Vec3(120, 30, 0), Vec3(0, 0, 0)}) {
+        const Quat rotation = FromAngles(angles);
+        EXPECT_NEAR(Heading(rotation), ToAngles(rotation).y, 1e-3) << angles.x;
+    }
 }
 
 TEST(Rotation, DegenerateDirectionsStillGiveARotation) {

@@ -1,5 +1,6 @@
 #include "core/NotificationCenter.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/camera/CameraTouchCtrl.h"
 #include "level/camera/OPCamera.h"
@@ -20,6 +21,8 @@ protected:
                   - {name: Side, angleOffset: 90, distanceScale: 2}
                   - {name: Cab, isFirstPerson: true}
                   - {name: Above, distance: 12, height: 15}
+                  - {name: Far, distance: 14, rotationDamping: 3, isDetectWall: true,
+                     cullLayer: Building}
             children: [{name: AnchorPoint, children: [{name: Camera}]}])")
                   ->GetComponent<SmoothFollow>();
         vehicle = Spawn(R"(
@@ -35,6 +38,17 @@ protected:
     }
 
     Vec3 Viewpoint() const { return rig->cameraTransform->Position(); }
+    /// Of so many frames run one by one, those in which a wall stands between camera and target.
+    int FramesHidden(int frames) {
+        const LayerMask walls = LayerMask::Of({"Building"});
+        int hidden = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            // From the camera, a ray would start inside what it stands in and miss it.
+            if (PerRun<Physics>().CastLine(rig->target->Position(), Viewpoint(), walls)) ++hidden;
+        }
+        return hidden;
+    }
 
     Ref<SmoothFollow> rig;
     Ref<SceneObject> vehicle;
@@ -78,6 +92,42 @@ TEST_F(FollowCamera, ACutLandsInFrontOfAWall) {
     Spawn(wallBehind);
     CutTo("Chase");
     EXPECT_THAT(Viewpoint(), IsNear(beforeTheWall, 0.001f));
+}
+
+TEST_F(FollowCamera, ComesInFrontOfALowPropThatHidesTheBodyFromBelowAHighTarget) {
+    const auto coach = Spawn(R"(
+        position: [40, 0, 0]
+        components: {Collider: {centre: [0, 1.5, 0], size: [2, 3, 2]}}
+        children: [{name: CameraTarget, position: [0, 5, 0]}])");
+    // Below the line from the target, which passes 1.75 m over it, but in the way of the body's.
+    Spawn("{layer: Building, position: [40, 0, -2], components: {Collider: {size: [9, 8, 1]}}}");
+    rig->target = coach->GetTransform().Find("CameraTarget");
+    CutTo("Chase");
+    Run(1s);
+
+    // The line from the body's middle meets the prop 15% of the way out, and the camera comes as
+    // far along its own line.
+    const Vec3 top(40, 5, 0);
+    const Vec3 wall = top + Vec3(0, 5, -10) * 0.15f;
+    EXPECT_THAT(Viewpoint(), IsNear(wall + Normalised(top - wall) * 0.4f, 0.01f));
+}
+
+// Like the close-up at the doors, which stands nearer than the chase does, with a house behind.
+TEST_F(FollowCamera, AChangeOfPresetSetsOutFromWhereTheCameraStoodAndStopsShortOfAWall) {
+    Spawn("{layer: Building, position: [0, 0, -13], components: {Collider: {size: [9, 9, 2]}}}");
+    rig->ChangeCameraByName("Far");
+    EXPECT_EQ(FramesHidden(60), 0);
+    const Vec3 wall = Vec3(0, 5, -14) * (12 / 14.f);
+    EXPECT_THAT(Viewpoint(), IsNear(wall - Normalised(wall) * 0.4f, 0.01f));
+}
+
+// The anchor takes a while to glide in front of a wall, so the camera looks out for one where the
+// rig's swing is taking it.
+TEST_F(FollowCamera, KeepsItsTargetInSightWhileItSwingsRoundPastAWall) {
+    Spawn("{layer: Building, position: [7, 0, -7], components: {Collider: {size: [4, 14, 4]}}}");
+    vehicle->GetTransform().SetAngles({0, -90, 0});
+    EXPECT_EQ(FramesHidden(180), 0);
+    EXPECT_THAT(Viewpoint(), IsNear(Vec3(10, 5, 0), 0.01f));
 }
 
 // Bunting whose flags hang 6.5 m to 8.5 m above the target, 6 m behind it: from above they are
