@@ -27,7 +27,9 @@ void Copier::Remap(Value& value) const {
 SceneObject& Copier::CopyStructure(const SceneObject& source, Transform* parent) {
     SceneObject& target = World::Current().CreateDormant(source.name, source.transform->GetType());
     target.tag = source.tag;
-    target.SetLayer(source.layer);
+    // Not through `SetLayer`: a dormant copy has nothing filed by its layer yet, and a change
+    // of layer makes every collider tree count its leaves again.
+    target.layer = source.layer;
     target.active = source.active;
     target.templateName = source.templateName;
     if (parent) target.transform->Link(parent);
