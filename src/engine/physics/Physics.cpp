@@ -45,6 +45,44 @@ std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers) {
     return CastRay(from, to - from, Distance(from, to), layers);
 }
 
+void Physics::Gather(NearbyScenery& nearby, Vec3 low, Vec3 high, LayerMask layers, float slack) {
+    Refresh();
+    if (nearby.gathered && nearby.layers == layers && nearby.edition == scenery.Edition() &&
+        glm::all(glm::greaterThanEqual(low, nearby.low)) &&
+        glm::all(glm::lessThanEqual(high, nearby.high))) {
+        return;
+    }
+    nearby.low = low - Vec3(slack);
+    nearby.high = high + Vec3(slack);
+    nearby.layers = layers;
+    nearby.found.clear();
+    scenery.FindAround(nearby.low, nearby.high, nearby.found, layers);
+    nearby.edition = scenery.Edition();
+    nearby.gathered = true;
+}
+
+std::optional<RayHit> Physics::CastLine(const NearbyScenery& nearby, Vec3 from, Vec3 to) {
+    const LayerMask layers = nearby.layers;
+    Refresh();
+    const auto inside = [&](Vec3 point) {
+        return glm::all(glm::greaterThanEqual(point, nearby.low)) &&
+               glm::all(glm::lessThanEqual(point, nearby.high));
+    };
+    if (!nearby.gathered || nearby.edition != scenery.Edition() || !inside(from) || !inside(to)) {
+        return CastLine(from, to, layers);
+    }
+    const Ray ray{from, Normalised(to - from)};
+    const float length = Distance(from, to);
+    candidates.clear();
+    if (ray.direction == Vec3()) return std::nullopt;
+    // What moves, and the triggers, are looked for as ever: those trees are small, or hold nothing
+    // on the layers.
+    scenery.FindAlongAmong(nearby.found, ray.origin, ray.direction, length, candidates);
+    sensors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
+    actors.FindAlong(ray.origin, ray.direction, length, candidates, layers);
+    return NearestCandidate(ray, length, layers);
+}
+
 std::vector<RayHit> Physics::CastRayAll(Vec3 origin, Vec3 direction, float length,
                                         LayerMask layers) {
     const Ray ray{origin, Normalised(direction)};

@@ -34,6 +34,24 @@ public:
                                   LayerMask layers = LayerMask::All());
     std::optional<RayHit> CastLine(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
 
+    /// The fixed solids near a place that lines are cast through again and again, as a camera's
+    /// lines to what it follows, kept by the caller between casts.
+    struct NearbyScenery {
+        std::vector<Collider*> found;
+        Vec3 low;
+        Vec3 high;
+        LayerMask layers;
+        uint64_t edition = 0;
+        bool gathered = false;
+    };
+    /// Makes `nearby` hold the fixed solids on the layers that a line within a box, given by its
+    /// corners, may hit. It looks again only once the box leaves the one it looked in, which is
+    /// larger by `slack` all round, or once the fixed solids have changed.
+    void Gather(NearbyScenery& nearby, Vec3 low, Vec3 high, LayerMask layers, float slack);
+    /// The nearest hit on the layers that `nearby` was gathered for, as `CastLine` finds it, and
+    /// for less when the line lies within the box that it was last gathered in.
+    std::optional<RayHit> CastLine(const NearbyScenery& nearby, Vec3 from, Vec3 to);
+
     /// One hit for each collider on the way, nearest first.
     std::vector<RayHit> CastRayAll(Vec3 origin, Vec3 direction, float length,
                                    LayerMask layers = LayerMask::All());
@@ -68,9 +86,9 @@ private:
     /// The nearest fixed solid that something on `layer` can stand on.
     std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float length, int layer);
     /// The fixed solids that something on `layer` may stand on, for rays within a box given by its
-    /// corners. They hold while `GroundEdition` stays the same.
+    /// corners. They hold while `SceneryEdition` stays the same.
     void FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found);
-    uint64_t GroundEdition() const { return scenery.Edition(); }
+    uint64_t SceneryEdition() const { return scenery.Edition(); }
     /// `FindGround` among some of those that `FindGroundAround` found, for a ray within its box.
     std::optional<RayHit> FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
                                           Vec3 direction, float length, int layer);

@@ -23,6 +23,9 @@ constexpr float clearance = 0.4f;
 constexpr float lookAhead = 0.2f;
 /// Metres that the swing must still have to go before it is worth a look of its own.
 constexpr float swingWorthALook = 1;
+/// Metres that the lines to the target may move before the scenery about them is looked up again.
+/// At top speed that is every few updates.
+constexpr float nearbySlack = 2;
 const Vec3 seatAngles{349, 0, 0};
 
 /// Where the camera sits relative to a vehicle's "FirstPersonCameraTarget".
@@ -257,20 +260,31 @@ void SmoothFollow::AvoidWalls(bool atOnce) {
     const Transform& rig = GetTransform();
     const Vec3 aim = target->Position();
     const Vec3 wanted = rig.PointToWorld(positionOffset);
-    float clear = ClearShare(aim, wanted);
     // The target stands above the body, most of all on a coach, and may see over a low prop that
     // hides the body itself. That line is looked along every other update, which is still well
     // within the time the anchor takes to glide.
     lookAtBody = atOnce || !lookAtBody;
-    if (lookAtBody) {
-        const std::optional<Vec3> middle = BodyMiddle();
-        bodyClear = middle ? ClearShare(*middle, wanted) : 1;
+    const std::optional<Vec3> middle = lookAtBody ? BodyMiddle() : std::nullopt;
+    const std::optional<Vec3> ahead = SwingAhead(aim);
+
+    // The lines move a little from one update to the next, so the scenery about them is looked up
+    // only now and then.
+    Vec3 low = glm::min(aim, wanted);
+    Vec3 high = glm::max(aim, wanted);
+    for (const std::optional<Vec3>& end : {middle, ahead}) {
+        if (!end) continue;
+        low = glm::min(low, *end);
+        high = glm::max(high, *end);
     }
+    PerRun<Physics>().Gather(nearby, low, high, cullLayer, nearbySlack);
+
+    float clear = ClearShare(aim, wanted);
+    if (lookAtBody) bodyClear = middle ? ClearShare(*middle, wanted) : 1;
     clear = std::min(clear, bodyClear);
     // An obstacle where the swing is going holds the camera in until the swing has had time to
     // pass it, even once the swing's look goes beyond it.
     heldFor -= Time::Delta();
-    if (const std::optional<Vec3> ahead = SwingAhead(aim)) {
+    if (ahead) {
         const float share = ClearShare(aim, *ahead);
         if (share < 1 && (heldFor <= 0 || share <= heldShare)) {
             heldShare = share;
@@ -291,7 +305,7 @@ void SmoothFollow::AvoidWalls(bool atOnce) {
 float SmoothFollow::ClearShare(Vec3 from, Vec3 to) const {
     const float length = Distance(from, to);
     if (length == 0) return 1;
-    const auto wall = PerRun<Physics>().CastLine(from, to, cullLayer);
+    const auto wall = PerRun<Physics>().CastLine(nearby, from, to);
     return wall ? wall->distance / length : 1;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "level/camera/SmoothFollowData.h"
 
@@ -109,6 +110,8 @@ private:
     float heldFor = 0;    ///< Seconds.
     float bodyClear = 1;  ///< Of the line from the middle of the body, when last looked along.
     bool lookAtBody = false;
+    /// The scenery about the lines to the target, which the obstacles on them are picked from.
+    Physics::NearbyScenery nearby;
     Ref<Collider> body;  ///< The vehicle's own collider, found for the target `bodyOf`.
     Ref<Transform> bodyOf;
 };

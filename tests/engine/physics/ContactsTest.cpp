@@ -286,6 +286,54 @@ TEST_F(Touching, RaysThroughACrowdedFieldHitWhatALookAtEveryColliderHits) {
     EXPECT_GT(hits, 100);
 }
 
+TEST_F(Touching, LinesAmongTheSceneryGatheredNearbyHitWhatLinesThroughTheWholeWorldHit) {
+    for (int x = 0; x < 8; ++x) {
+        for (int z = 0; z < 8; ++z) {
+            Block({static_cast<float>(x) * 4, static_cast<float>(x % 2), static_cast<float>(z) * 4},
+                  Vec3(0.5f + static_cast<float>((x + z) % 3)));
+        }
+    }
+    const Ref<SceneObject> van = Van();
+    van->GetTransform().SetPosition({14, 0, 6});
+    RunFrames();
+    const auto same = [&](const Physics::NearbyScenery& nearby, Vec3 from, Vec3 to) {
+        const auto whole = Space().CastLine(from, to);
+        const auto amongNearby = Space().CastLine(nearby, from, to);
+        ASSERT_EQ(whole.has_value(), amongNearby.has_value()) << from.x << ", " << from.z;
+        if (whole) {
+            EXPECT_EQ(whole->collider, amongNearby->collider);
+            EXPECT_EQ(whole->distance, amongNearby->distance);
+        }
+    };
+    Physics::NearbyScenery nearby;
+    Space().Gather(nearby, {4, 0, 4}, {20, 3, 12}, LayerMask::All(), 1);
+    EXPECT_LT(nearby.found.size(), 64u);
+    int hits = 0;
+    for (int step = 0; step <= 16; ++step) {
+        const Vec3 from(4 + static_cast<float>(step), 1, 4);
+        const Vec3 to(20 - static_cast<float>(step), 2, 12);
+        same(nearby, from, to);
+        hits += Space().CastLine(nearby, from, to) ? 1 : 0;
+    }
+    EXPECT_GT(hits, 8);
+
+    // What is laid meanwhile, between the rows, and a line beyond the box, are still hit.
+    Block({10, 1, 6}, Vec3(1));
+    same(nearby, {4, 1, 6}, {20, 1, 6});
+    EXPECT_FLOAT_EQ(Space().CastLine(nearby, {4, 1, 6}, {20, 1, 6})->distance, 5.5f);
+    same(nearby, {4, 1, 4}, {30, 1, 30});
+    // Moving a little, it keeps what it found; then it looks again.
+    const uint64_t edition = nearby.edition;
+    Space().Gather(nearby, {4, 0, 4}, {20, 3, 12}, LayerMask::All(), 1);
+    EXPECT_NE(nearby.edition, edition);
+    const std::vector<Collider*> found = nearby.found;
+    Space().Gather(nearby, {4.5f, 0, 4.5f}, {20.5f, 3, 12.5f}, LayerMask::All(), 1);
+    EXPECT_EQ(nearby.found, found);
+    Space().Gather(nearby, {10, 0, 10}, {26, 3, 18}, LayerMask::All(), 1);
+    EXPECT_NE(nearby.found, found);
+    same(nearby, {10, 1, 10}, {26, 2, 18});
+}
+
 TEST_F(Touching, AWalkerTakesAKerbSetsOffATriggerAndSlidesAlongAWall) {
     LayGround();
     Block({0, 0, 6}, {40, 0.4f, 8});
