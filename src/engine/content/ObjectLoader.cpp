@@ -104,7 +104,9 @@ void ObjectLoader::ApplyKey(const std::string& key, const Value& value, SceneObj
     } else if (key == "tag") {
         object.tag = value.AsText();
     } else if (key == "layer") {
-        object.SetLayer(Project::Current().ReadLayer(value));
+        // What is being built is dormant, with nothing filed by its layer yet, so the collider
+        // trees need not count their leaves again.
+        object.layer = Project::Current().ReadLayer(value);
     } else if (key == "active") {
         object.active = value.AsBool();
     } else if (key == "position" || key == "rotation" || key == "scale") {
