@@ -15,6 +15,18 @@ T& Instance(const void* erased) {
     return static_cast<T&>(*static_cast<Erased*>(const_cast<void*>(erased)));
 }
 
+/// Whether a value of this kind survives a trip through a Value unchanged and holds no reference
+/// that a copy would remap. A rotation does not: it is written as angles.
+template <class V>
+constexpr bool copiesDirectly =
+    std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string> ||
+    std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> || std::is_same_v<V, Vec4> ||
+    std::is_same_v<V, Colour> || std::is_same_v<V, Rect>;
+template <class V>
+constexpr bool copiesDirectly<std::vector<V>> = copiesDirectly<V>;
+template <class V>
+constexpr bool copiesDirectly<std::optional<V>> = copiesDirectly<V>;
+
 template <class V>
 class TypedField : public FieldInfo {
 public:
@@ -35,6 +47,10 @@ public:
     }
     void Set(void* instance, const Value& value, const Scope& scope) const override {
         ReadValue(value, Instance<T>(instance).*member, scope);
+    }
+    bool CopyDirectly(const void* from, void* to) const override {
+        if constexpr (copiesDirectly<V>) Instance<T>(to).*member = Instance<T>(from).*member;
+        return copiesDirectly<V>;
     }
 
 private:
