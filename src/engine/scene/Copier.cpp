@@ -53,7 +53,11 @@ void Copier::CopyFields(const SceneObject& source, SceneObject& target) const {
         Object* to = target.components[i].get();
         if (&from->GetType() == &TypeOf<Transform>()) continue;
         for (const auto& field : from->GetType().fields) {
-            if (!field->isWritable || field->CopyDirectly(from, to)) continue;
+            if (!field->isWritable) continue;
+            if (field->CopiesDirectly()) {
+                field->CopyDirectly(from, to);
+                continue;
+            }
             Value value = field->Get(from);
             Remap(value);
             field->Set(to, value);
