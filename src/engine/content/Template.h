@@ -33,6 +33,7 @@ public:
 
     void ReadFrom(const Value& value, const Scope& scope);
     Value ToValue() const;
+    static constexpr bool copiesDirectly = true;  ///< Its name is all it holds.
 
 private:
     std::string name;

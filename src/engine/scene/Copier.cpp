@@ -54,6 +54,10 @@ void Copier::CopyFields(const SceneObject& source, SceneObject& target) const {
         if (&from->GetType() == &TypeOf<Transform>()) continue;
         for (const auto& field : from->GetType().fields) {
             if (!field->isWritable) continue;
+            if (field->CopiesDirectly()) {
+                field->CopyDirectly(from, to);
+                continue;
+            }
             Value value = field->Get(from);
             Remap(value);
             field->Set(to, value);

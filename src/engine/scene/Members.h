@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -13,6 +14,62 @@ template <class T>
 T& Instance(const void* erased) {
     using Erased = std::conditional_t<std::is_base_of_v<Object, T>, Object, T>;
     return static_cast<T&>(*static_cast<Erased*>(const_cast<void*>(erased)));
+}
+
+/// A kind of one's own that says, with `static constexpr bool copiesDirectly = true`, that it is
+/// as plain as those below.
+template <class V>
+concept MarkedPlain = V::copiesDirectly;
+
+/// Whether a value of this kind survives a trip through a Value unchanged and holds no reference
+/// that a copy would remap. A rotation does not: it is written as angles.
+template <class V>
+constexpr bool isPlain =
+    std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_same_v<V, std::string> ||
+    std::is_same_v<V, Vec2> || std::is_same_v<V, Vec3> || std::is_same_v<V, Vec4> ||
+    std::is_same_v<V, Colour> || std::is_same_v<V, Rect> || MarkedPlain<V>;
+template <class V>
+constexpr bool isPlain<std::vector<V>> = isPlain<V>;
+template <class V>
+constexpr bool isPlain<std::optional<V>> = isPlain<V>;
+
+template <class V>
+struct IsList : std::false_type {};
+template <class V>
+struct IsList<std::vector<V>> : std::true_type {};
+
+/// A record copies directly when all its fields do, and so does a list of such records.
+template <class V>
+bool CopiesDirectly() {
+    if constexpr (isPlain<V>) {
+        return true;
+    } else if constexpr (codec::Record<V>) {
+        const auto copies = [](const auto& field) {
+            return !field->isWritable || field->CopiesDirectly();
+        };
+        return std::ranges::all_of(TypeOf<V>().fields, copies);
+    } else if constexpr (IsList<V>::value) {
+        return CopiesDirectly<typename V::value_type>();
+    } else {
+        return false;
+    }
+}
+
+/// For a kind of value that `CopiesDirectly`. A record read from a Value gets only the fields
+/// written to it, and the items of a list start out new.
+template <class V>
+void CopyDirectly(const V& from, V& to) {
+    if constexpr (isPlain<V>) {
+        to = from;
+    } else if constexpr (codec::Record<V>) {
+        for (const auto& field : TypeOf<V>().fields) {
+            if (field->isWritable) field->CopyDirectly(&from, &to);
+        }
+    } else if constexpr (IsList<V>::value) {
+        V items(from.size());
+        for (size_t i = 0; i < from.size(); ++i) CopyDirectly(from[i], items[i]);
+        to = std::move(items);
+    }
 }
 
 template <class V>
@@ -35,6 +92,10 @@ public:
     }
     void Set(void* instance, const Value& value, const Scope& scope) const override {
         ReadValue(value, Instance<T>(instance).*member, scope);
+    }
+    bool CopiesDirectly() const override { return members::CopiesDirectly<V>(); }
+    void CopyDirectly(const void* from, void* to) const override {
+        members::CopyDirectly(Instance<T>(from).*member, Instance<T>(to).*member);
     }
 
 private:

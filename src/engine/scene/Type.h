@@ -38,6 +38,12 @@ public:
     virtual void Set(void* instance, const Value& value, const Scope& scope = {}) const = 0;
     /// Checks a value and resolves its references, so that it can be set later without a scope.
     virtual Value Prepare(const Value& value, const Scope& scope) const = 0;
+    /// Whether `CopyDirectly` can copy the field: its kind of value refers to nothing and reads
+    /// back exactly as it was written.
+    virtual bool CopiesDirectly() const { return false; }
+    /// Copies the field from one instance to another as `Set(to, Get(from))` would, without a
+    /// Value in between. Only for a field that `CopiesDirectly`.
+    virtual void CopyDirectly(const void* /*from*/, void* /*to*/) const {}
 
     std::string name;
     const std::type_info* valueType = nullptr;

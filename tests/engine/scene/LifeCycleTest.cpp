@@ -83,15 +83,18 @@ TEST_F(LifeCycle, AHookThatThrowsIsAFaultAndPlayGoesOn) {
     EXPECT_EQ(TakeDiary().back(), "B.Frame");
 }
 
-TEST_F(LifeCycle, ACopyKeepsOutsideReferencesAndRemapsInsideOnes) {
+TEST_F(LifeCycle, ACopyKeepsItsValuesAndOutsideReferencesAndRemapsInsideOnes) {
     const Ref<Probe> outsider = Make<Probe>("Outsider");
     const auto source = Spawn(R"(
 name: A
-components: {Probe: {other: B, onPoke: {object: B, call: Probe.Add, value: 5}}}
+components:
+  Probe: {text: Hello, mood: Cross, other: B, onPoke: {object: B, call: Probe.Add, value: 5}}
 children: [{name: B, components: {Probe: {}}}])");
     ProbeAt("A/B")->other = outsider;
 
     const Ref<Probe> copy = Instantiate(source->GetComponent<Probe>());
+    EXPECT_EQ(copy->text, "Hello");
+    EXPECT_EQ(copy->mood, Probe::Mood::Cross);
     copy->Poke();
     EXPECT_EQ(copy->other, ProbeAt("A(Clone)/B"));
     EXPECT_EQ(copy->other->other, outsider);
