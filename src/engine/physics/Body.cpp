@@ -182,17 +182,8 @@ void Body::FindGround() {
         high = glm::max(high, glm::max(top, bottom));
     }
     Physics& physics = PerRun<Physics>();
-    const bool within = groundLayer == Layer() && groundEdition == physics.SceneryEdition() &&
-                        glm::all(glm::greaterThanEqual(low, groundLow)) &&
-                        glm::all(glm::lessThanEqual(high, groundHigh));
-    if (!within) {
-        groundLow = low - Vec3(groundSlack);
-        groundHigh = high + Vec3(groundSlack);
-        physics.FindGroundAround(groundLow, groundHigh, Layer(), groundNear);
-        groundEdition = physics.SceneryEdition();
-        groundLayer = Layer();
-    }
-    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, groundNear);
+    physics.Gather(ground, low, high, physics.LayersMetBy(Layer()), groundSlack);
+    for (WheelCollider* wheel : wheels) wheel->FindGround(motion, ground.found);
 }
 
 void Body::StandOnWheels(float seconds) {

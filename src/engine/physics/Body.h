@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/Solver.h"
 #include "engine/scene/SceneObject.h"
 
@@ -79,13 +80,8 @@ private:
     Quat previousRotation;
     std::vector<Collider*> colliders;
     std::vector<WheelCollider*> wheels;
-    /// The fixed solids that the wheels may stand on within a box, given by its corners, while
-    /// the scenery stays the same edition and the body on the same layer.
-    std::vector<Collider*> groundNear;
-    Vec3 groundLow;
-    Vec3 groundHigh;
-    uint64_t groundEdition = 0;
-    int groundLayer = -1;
+    /// The fixed solids about the wheels that they may stand on.
+    Physics::NearbyScenery ground;
     Solver::Solid* solid = nullptr;
     bool builtKinematic = false;
     bool reshaped = false;

@@ -46,7 +46,8 @@ std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers) {
 }
 
 void Physics::Gather(NearbyScenery& nearby, Vec3 low, Vec3 high, LayerMask layers, float slack) {
-    Refresh();
+    // Not refreshed here, as a body gathers in the middle of a step: a change that a refresh
+    // would take in makes `CastLine` look through the whole world instead.
     if (nearby.gathered && nearby.layers == layers && nearby.edition == scenery.Edition() &&
         glm::all(glm::greaterThanEqual(low, nearby.low)) &&
         glm::all(glm::lessThanEqual(high, nearby.high))) {
@@ -148,11 +149,6 @@ std::optional<RayHit> Physics::FindGround(Vec3 origin, Vec3 direction, float len
     const LayerMask layers = LayersMetBy(layer);
     scenery.FindAlong(origin, direction, length, candidates, layers);
     return NearestCandidate({origin, direction}, length, layers);
-}
-
-void Physics::FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found) {
-    found.clear();
-    scenery.FindAround(low, high, found, LayersMetBy(layer));
 }
 
 std::optional<RayHit> Physics::FindGroundAmong(std::span<Collider* const> near, Vec3 origin,

@@ -34,8 +34,9 @@ public:
                                   LayerMask layers = LayerMask::All());
     std::optional<RayHit> CastLine(Vec3 from, Vec3 to, LayerMask layers = LayerMask::All());
 
-    /// The fixed solids near a place that lines are cast through again and again, as a camera's
-    /// lines to what it follows, kept by the caller between casts.
+    /// The fixed solids near a place that rays are cast through again and again, as a camera's
+    /// lines to what it follows or a vehicle's wheels to the ground, kept by the caller between
+    /// casts.
     struct NearbyScenery {
         std::vector<Collider*> found;
         Vec3 low;
@@ -85,11 +86,8 @@ private:
 
     /// The nearest fixed solid that something on `layer` can stand on.
     std::optional<RayHit> FindGround(Vec3 origin, Vec3 direction, float length, int layer);
-    /// The fixed solids that something on `layer` may stand on, for rays within a box given by its
-    /// corners. They hold while `SceneryEdition` stays the same.
-    void FindGroundAround(Vec3 low, Vec3 high, int layer, std::vector<Collider*>& found);
-    uint64_t SceneryEdition() const { return scenery.Edition(); }
-    /// `FindGround` among some of those that `FindGroundAround` found, for a ray within its box.
+    /// `FindGround` among some of those gathered on the layers that `layer` meets, for a ray
+    /// within the box they were gathered in.
     std::optional<RayHit> FindGroundAmong(std::span<Collider* const> near, Vec3 origin,
                                           Vec3 direction, float length, int layer);
 
