@@ -123,8 +123,10 @@ void Contacts::Tell(Collider& collider, Collider& other, const Pair& pair, Phase
     const std::function<void(Component&)> hear = std::cref(hearOf);
     const Ref<Body> body = collider.body;
     const bool nested = body && &body->GetObject() != &collider.GetObject();
-    World::Deliver(collider.GetObject(), hear, Type::Contact);
-    if (nested && body) World::Deliver(body->GetObject(), hear, Type::Contact);
+    // Most contacts last, and few components listen to them lasting.
+    const unsigned hooks = phase == Phase::Stay ? Type::Stay : Type::Contact;
+    World::Deliver(collider.GetObject(), hear, hooks);
+    if (nested && body) World::Deliver(body->GetObject(), hear, hooks);
 }
 
 }  // namespace kerbside
