@@ -11,6 +11,10 @@
 namespace kerbside {
 namespace {
 
+/// Metres that a mover may go before the fixed triggers about it are looked up again: what a
+/// vehicle passes in a few steps at speed.
+constexpr float triggerSlack = 2;
+
 uint64_t Key(uint32_t a, uint32_t b) {
     return uint64_t{std::min(a, b)} << 32 | std::max(a, b);
 }
@@ -67,10 +71,16 @@ void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors,
     };
     const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
     nearby.clear();
+    const Vec3 centre = collider.volume.centre;
     const Vec3 reach = collider.volume.Reach();
-    actors.FindNear(collider.volume.centre, reach, nearby, meets);
-    // Two fixed colliders never meet.
-    if (collider.Mobile()) sensors.FindNear(collider.volume.centre, reach, nearby, meets);
+    actors.FindNear(centre, reach, nearby, meets);
+    // Two fixed colliders never meet. A mover looks again in every step that it moves, not far
+    // from where it looked before.
+    if (collider.Mobile()) {
+        sensors.GatherAround(collider.triggersAbout, centre - reach, centre + reach, meets,
+                             triggerSlack);
+        sensors.FindNearAmong(collider.triggersAbout, centre, reach, nearby);
+    }
     for (Collider* other : nearby) {
         // One that has moved too, the collider itself included, finds the pair on its own turn.
         if (other->moved || !(collider.Mobile() || other->Mobile())) continue;

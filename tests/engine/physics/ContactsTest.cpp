@@ -152,6 +152,18 @@ TEST_F(Touching, AZoneOnABodyOfItsOwnIsCarriedAlongAndTouchesOnceItIsSolid) {
     EXPECT_THAT(ofZone->Take(), testing::UnorderedElementsAre("+Cart", "!Cart"));
 }
 
+TEST_F(Touching, AMoverSetsOffATriggerLaidJustAheadOfItAndPassesOneThatIsGone) {
+    const Ref<SceneObject> van = Van();
+    van->FindChild("Nose")->SetActive(false);
+    const Ref<SceneObject> gone = Block({0, 0, 3}, Vec3(1), true);
+    van->GetComponent<Body>()->SetVelocity({0, 0, 1});
+    Run(0.5s);
+    const auto witness = Watch(Block({0, 0, 3}, Vec3(1), true));
+    DestroyNow(gone);
+    Run(1.5s);
+    EXPECT_THAT(witness->Take(), ElementsAre("+Van"));
+}
+
 TEST_F(Touching, ABodyMovedByHandStaysOnCourseAndStillCollides) {
     const Ref<SceneObject> van = Van();
     for (const std::string body : {"{mass: 1000}", "{kinematic: true}"}) {
