@@ -19,8 +19,12 @@ TEST_F(Gauges, LabelsRoundOrTruncateAndAMissingMaximumShowsEmpty) {
     gauge->integeter = false;
     gauge->FreshInfo(12.5f);
     EXPECT_EQ(gauge->text->text, "Load 13/40t");
-
+    gauge->FreshInfo(13.25f);
+    EXPECT_EQ(gauge->text->text, "Load 13/40t");
     gauge->strFormat = "f1";
+    gauge->FreshInfo(13.25f);
+    EXPECT_EQ(gauge->text->text, "Load 13.3/40.0t");
+
     gauge->onlyShowTotal = true;
     gauge->Init(0, 7);
     gauge->FreshInfo(3);

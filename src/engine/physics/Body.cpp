@@ -129,7 +129,10 @@ void Body::Rebuild() {
 
     for (Solver::Piece& piece : pieces) piece.volume.centre -= centreOfMass;
     Solver& solver = PerRun<Physics>().solver;
-    solver.Remove(solid);
+    solver.Remove(std::exchange(solid, nullptr));
+    // One that only carries triggers can touch nothing, and the solver moves it no other way than
+    // its object does.
+    if (kinematic && pieces.empty()) return;
     solid = solver.AddMoving(pieces, motion, kinematic,
                              pieces.empty() ? Solver::Filter() : pieces[0].collider->Filter());
 }

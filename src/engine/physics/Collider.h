@@ -62,6 +62,8 @@ private:
     bool character = false;
     bool stale = false;
     bool moved = false;  ///< Since overlaps were last looked for.
+    /// The fixed triggers about a mover, which those it overlaps are picked from.
+    ColliderTree::Nearby triggersAbout;
 };
 
 }  // namespace kerbside

@@ -322,6 +322,33 @@ void ColliderTree::FindAround(Vec3 low, Vec3 high, std::vector<Collider*>& found
         layers, [&](const btDbvtVolume& box) { return Intersect(box, bounds); }, found);
 }
 
+void ColliderTree::GatherAround(Nearby& nearby, Vec3 low, Vec3 high, LayerMask layers,
+                                float slack) const {
+    if (nearby.gathered && nearby.layers == layers && nearby.edition == Edition() &&
+        glm::all(glm::greaterThanEqual(low, nearby.low)) &&
+        glm::all(glm::lessThanEqual(high, nearby.high))) {
+        return;
+    }
+    nearby.low = low - Vec3(slack);
+    nearby.high = high + Vec3(slack);
+    nearby.layers = layers;
+    nearby.found.clear();
+    FindAround(nearby.low, nearby.high, nearby.found, layers);
+    nearby.edition = Edition();
+    nearby.gathered = true;
+}
+
+void ColliderTree::FindNearAmong(const Nearby& nearby, Vec3 centre, Vec3 reach,
+                                 std::vector<Collider*>& found) const {
+    // A leaf that meets the box meets the larger one too, and `found` is in the walk's order.
+    const btDbvtVolume bounds = Bounds(centre, reach);
+    for (Collider* collider : nearby.found) {
+        if (Intersect(reinterpret_cast<const btDbvtNode*>(collider->leaf)->volume, bounds)) {
+            found.push_back(collider);
+        }
+    }
+}
+
 void ColliderTree::FindAlongAmong(std::span<Collider* const> near, Vec3 origin, Vec3 direction,
                                   float length, std::vector<Collider*>& found) const {
     // A box holds those below it, so a leaf that the ray crosses is reached by a walk of the tree

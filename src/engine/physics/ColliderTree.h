@@ -51,6 +51,25 @@ public:
     void FindAlongAmong(std::span<Collider* const> near, Vec3 origin, Vec3 direction, float length,
                         std::vector<Collider*>& found) const;
 
+    /// What `FindAround` found about a place, for the searches near it that come again and again,
+    /// kept by the caller between them.
+    struct Nearby {
+        std::vector<Collider*> found;
+        Vec3 low;
+        Vec3 high;
+        LayerMask layers;
+        uint64_t edition = 0;
+        bool gathered = false;
+    };
+    /// Makes `nearby` hold what `FindAround` finds on the layers for a box, given by its corners.
+    /// It looks again only once the box leaves the one it looked in, which is larger by `slack`
+    /// all round, or once the tree has changed.
+    void GatherAround(Nearby& nearby, Vec3 low, Vec3 high, LayerMask layers, float slack) const;
+    /// Appends what `FindNear` finds for a box along the world's axes, in the same order, from
+    /// what was gathered on the layers for a box that holds it.
+    void FindNearAmong(const Nearby& nearby, Vec3 centre, Vec3 reach,
+                       std::vector<Collider*>& found) const;
+
 private:
     struct Nodes;
     std::unique_ptr<Nodes> nodes;

@@ -11,6 +11,10 @@
 namespace kerbside {
 namespace {
 
+/// Metres that a mover may go before the fixed triggers about it are looked up again: what a
+/// vehicle passes in a few steps at speed.
+constexpr float triggerSlack = 2;
+
 uint64_t Key(uint32_t a, uint32_t b) {
     return uint64_t{std::min(a, b)} << 32 | std::max(a, b);
 }
@@ -67,10 +71,16 @@ void Contacts::FindOverlaps(Collider& collider, const ColliderTree& actors,
     };
     const LayerMask meets = PerRun<Physics>().LayersMetBy(collider.Layer());
     nearby.clear();
+    const Vec3 centre = collider.volume.centre;
     const Vec3 reach = collider.volume.Reach();
-    actors.FindNear(collider.volume.centre, reach, nearby, meets);
-    // Two fixed colliders never meet.
-    if (collider.Mobile()) sensors.FindNear(collider.volume.centre, reach, nearby, meets);
+    actors.FindNear(centre, reach, nearby, meets);
+    // Two fixed colliders never meet. A mover looks again in every step that it moves, not far
+    // from where it looked before.
+    if (collider.Mobile()) {
+        sensors.GatherAround(collider.triggersAbout, centre - reach, centre + reach, meets,
+                             triggerSlack);
+        sensors.FindNearAmong(collider.triggersAbout, centre, reach, nearby);
+    }
     for (Collider* other : nearby) {
         // One that has moved too, the collider itself included, finds the pair on its own turn.
         if (other->moved || !(collider.Mobile() || other->Mobile())) continue;
@@ -123,8 +133,10 @@ void Contacts::Tell(Collider& collider, Collider& other, const Pair& pair, Phase
     const std::function<void(Component&)> hear = std::cref(hearOf);
     const Ref<Body> body = collider.body;
     const bool nested = body && &body->GetObject() != &collider.GetObject();
-    World::Deliver(collider.GetObject(), hear, Type::Contact);
-    if (nested && body) World::Deliver(body->GetObject(), hear, Type::Contact);
+    // Most contacts last, and few components listen to them lasting.
+    const unsigned hooks = phase == Phase::Stay ? Type::Stay : Type::Contact;
+    World::Deliver(collider.GetObject(), hear, hooks);
+    if (nested && body) World::Deliver(body->GetObject(), hear, hooks);
 }
 
 }  // namespace kerbside

@@ -48,18 +48,7 @@ std::optional<RayHit> Physics::CastLine(Vec3 from, Vec3 to, LayerMask layers) {
 void Physics::Gather(NearbyScenery& nearby, Vec3 low, Vec3 high, LayerMask layers, float slack) {
     // Not refreshed here, as a body gathers in the middle of a step: a change that a refresh
     // would take in makes `CastLine` look through the whole world instead.
-    if (nearby.gathered && nearby.layers == layers && nearby.edition == scenery.Edition() &&
-        glm::all(glm::greaterThanEqual(low, nearby.low)) &&
-        glm::all(glm::lessThanEqual(high, nearby.high))) {
-        return;
-    }
-    nearby.low = low - Vec3(slack);
-    nearby.high = high + Vec3(slack);
-    nearby.layers = layers;
-    nearby.found.clear();
-    scenery.FindAround(nearby.low, nearby.high, nearby.found, layers);
-    nearby.edition = scenery.Edition();
-    nearby.gathered = true;
+    scenery.GatherAround(nearby, low, high, layers, slack);
 }
 
 std::optional<RayHit> Physics::CastLine(const NearbyScenery& nearby, Vec3 from, Vec3 to) {

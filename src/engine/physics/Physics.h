@@ -37,14 +37,7 @@ public:
     /// The fixed solids near a place that rays are cast through again and again, as a camera's
     /// lines to what it follows or a vehicle's wheels to the ground, kept by the caller between
     /// casts.
-    struct NearbyScenery {
-        std::vector<Collider*> found;
-        Vec3 low;
-        Vec3 high;
-        LayerMask layers;
-        uint64_t edition = 0;
-        bool gathered = false;
-    };
+    using NearbyScenery = ColliderTree::Nearby;
     /// Makes `nearby` hold the fixed solids on the layers that a line within a box, given by its
     /// corners, may hit. It looks again only once the box leaves the one it looked in, which is
     /// larger by `slack` all round, or once the fixed solids have changed.

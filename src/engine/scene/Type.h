@@ -74,6 +74,7 @@ public:
         PhysicsStep = 4,
         TransformMoved = 8,
         Contact = 16,  ///< Any of the trigger and collision hooks.
+        Stay = 32,     ///< A trigger's or collision's, which comes in every step that it lasts.
     };
 
     /// The C++ name below our namespace, with dots: "Zolvi.Widget.UITween".

@@ -116,6 +116,11 @@ unsigned OverriddenHooks() {
                 Inherited<decltype(&T::OnCollisionExit), const Collision&>;
         })
         hooks |= Type::Contact;
+    if (!requires {
+            requires Inherited<decltype(&T::OnTriggerStay), Collider&> &&
+                Inherited<decltype(&T::OnCollisionStay), const Collision&>;
+        })
+        hooks |= Type::Stay;
     return hooks;
 }
 

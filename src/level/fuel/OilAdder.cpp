@@ -28,13 +28,17 @@ GDEUserDataData& Player() {
     return *Main::Sington()->GetUserData();
 }
 
-double YearClock() {
-    const double now = Calendar::LocalSeconds();
-    const int day = DateTime::FromSeconds(static_cast<int64_t>(now)).dayOfYear;
-    return day * secondsADay + std::fmod(now, secondsADay);
-}
-
 }  // namespace
+
+double OilAdder::YearClock() {
+    const double now = Calendar::LocalSeconds();
+    const auto seconds = static_cast<int64_t>(now);
+    // Breaking the moment down into a date costs more than the rest of a frame here, and gives
+    // the same day of the year all day.
+    const int64_t day = seconds / secondsADay - (seconds % secondsADay < 0 ? 1 : 0);
+    if (!today || today->day != day) today = Today{day, DateTime::FromSeconds(seconds).dayOfYear};
+    return today->ofYear * secondsADay + std::fmod(now, secondsADay);
+}
 
 void OilAdder::Describe(TypeInfo<OilAdder>& type) {
     type.Base<SDKComponent>()

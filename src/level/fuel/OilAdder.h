@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "services/hub/SDKComponent.h"
@@ -48,11 +50,20 @@ private:
     Task DecreaseOil();
     /// `now` on the year clock.
     void BeginNextUnit(double now);
+    /// Seconds since the local year began, on the day of the year that the calendar gives.
+    double YearClock();
 
     static inline Ref<OilAdder> sington;
 
     double lastLifeTime = 0;    ///< When the next unit is due, in seconds of the local year.
     float oneLifeWaitTime = 0;  ///< Seconds a unit.
+    /// The local day that the year clock was last read on, counted from 1970, and its day of the
+    /// year.
+    struct Today {
+        int64_t day = 0;
+        int ofYear = 0;
+    };
+    std::optional<Today> today;
 };
 
 }  // namespace kerbside

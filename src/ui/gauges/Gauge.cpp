@@ -72,18 +72,23 @@ void Gauge::ShowValues(float current, float target) {
 }
 
 const std::string& Gauge::Format(float value, Written& last) const {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
-    if (last.bits != bits || last.format != strFormat) last = {bits, strFormat, Format(value)};
-    return last.text;
-}
-
-std::string Gauge::Format(float value) const {
-    const bool isFixed = ToLower(strFormat).starts_with('f');
-    const std::optional<int> decimals = isFixed ? ParseInt(strFormat.substr(1)) : std::nullopt;
-    if (!decimals || *decimals < 0) return ToText(value);
+    if (last.format != strFormat) {
+        const bool isFixed = ToLower(strFormat).starts_with('f');
+        const std::optional<int> decimals = isFixed ? ParseInt(strFormat.substr(1)) : std::nullopt;
+        last = {.format = strFormat};
+        if (decimals && *decimals >= 0) {
+            last.decimals = decimals;
+            last.steps = std::pow(10.0, *decimals);
+        }
+    }
     // Halves go away from zero, and adding zero drops the sign of a negative zero.
-    const double steps = std::pow(10.0, *decimals);
-    return fmt::format("{:.{}f}", std::round(value * steps) / steps + 0.0, *decimals);
+    const double shown =
+        last.decimals ? std::round(value * last.steps) / last.steps + 0.0 : double{value};
+    const uint64_t bits = std::bit_cast<uint64_t>(shown);
+    if (last.bits == bits) return last.text;
+    last.bits = bits;
+    last.text = last.decimals ? fmt::format("{:.{}f}", shown, *last.decimals) : ToText(value);
+    return last.text;
 }
 
 void Gauge::PlaceMarker(float fraction) {

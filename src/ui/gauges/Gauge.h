@@ -55,15 +55,17 @@ protected:
 
 private:
     /// A value as it was last written out. Writing one out costs more than all the rest that a
-    /// gauge does in a frame, and the two values seldom change.
+    /// gauge does in a frame, and what it shows seldom changes, though the value itself may change
+    /// in every frame.
     struct Written {
-        std::optional<uint32_t> bits;  ///< Of the value, so that a negative zero is not a zero.
-        std::string format;
+        std::string format;            ///< As `decimals` and `steps` were read from.
+        std::optional<int> decimals;   ///< None for a format that is not fixed.
+        double steps = 1;              ///< Of rounding, in a unit.
+        std::optional<uint64_t> bits;  ///< Of the value as shown, a negative zero apart.
         std::string text;
     };
 
     const std::string& Format(float value, Written& last) const;
-    std::string Format(float value) const;
     void PlaceMarker(float fraction);
 
     Written writtenCurrent;

@@ -128,6 +128,42 @@ TEST_F(Touching, LayersThatIgnoreEachOtherDoNotMeet) {
     EXPECT_THAT(witness->Take(), ElementsAre("+Cart"));
 }
 
+TEST_F(Touching, AZoneOnABodyOfItsOwnIsCarriedAlongAndTouchesOnceItIsSolid) {
+    const Ref<SceneObject> van = Van();
+    van->FindChild("Nose")->SetActive(false);
+    const Ref<SceneObject> zone = Spawn(R"(
+        name: Zone
+        components: {Body: {kinematic: true}, Collider: {trigger: true, shape: Sphere, radius: 3}})");
+    zone->GetTransform().SetParent(van->GetTransform());
+    const auto ofZone = Watch(zone);
+    Block({0, 0, 12}, Vec3(1), true);
+    van->GetComponent<Body>()->SetVelocity({0, 0, 5});
+    Run(4s);
+    EXPECT_THAT(ofZone->Take(), ElementsAre("+Van", "+Block", "-Block"));
+
+    van->GetComponent<Body>()->Sleep();
+    const Ref<Collider> bumper = zone->AddComponent<Collider>();
+    bumper->centre = {0, 0, 4};
+    bumper->size = Vec3(0.5f);
+    const Ref<SceneObject> cart =
+        Spawn("{name: Cart, components: {Body: {gravity: false}, Collider: {}}}");
+    cart->GetTransform().SetPosition(zone->GetTransform().PointToWorld(bumper->centre));
+    Run(0.5s);
+    EXPECT_THAT(ofZone->Take(), testing::UnorderedElementsAre("+Cart", "!Cart"));
+}
+
+TEST_F(Touching, AMoverSetsOffATriggerLaidJustAheadOfItAndPassesOneThatIsGone) {
+    const Ref<SceneObject> van = Van();
+    van->FindChild("Nose")->SetActive(false);
+    const Ref<SceneObject> gone = Block({0, 0, 3}, Vec3(1), true);
+    van->GetComponent<Body>()->SetVelocity({0, 0, 1});
+    Run(0.5s);
+    const auto witness = Watch(Block({0, 0, 3}, Vec3(1), true));
+    DestroyNow(gone);
+    Run(1.5s);
+    EXPECT_THAT(witness->Take(), ElementsAre("+Van"));
+}
+
 TEST_F(Touching, ABodyMovedByHandStaysOnCourseAndStillCollides) {
     const Ref<SceneObject> van = Van();
     for (const std::string body : {"{mass: 1000}", "{kinematic: true}"}) {

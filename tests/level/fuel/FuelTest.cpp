@@ -39,6 +39,14 @@ TEST_F(Fuel, AnEmptyTankFillsInTwoMinutes) {
     EXPECT_EQ(Tank(), 100);
 }
 
+TEST_F(Fuel, TheTankFillsAtItsPaceThroughMidnight) {
+    SetClock({2028, 3, 9, 23, 59, 30});
+    Tank() = 0;
+    OilAdder::GetSington();
+    Run(60s);
+    EXPECT_NEAR(Tank(), 50, 1);
+}
+
 TEST_F(Fuel, AnUnusableDueTimeNeitherFillsTheTankNorStopsTheRefill) {
     // The last is from New Year's Eve.
     for (const char* stored : {"", "soon", "nan", "31622399"}) {
